@@ -18,23 +18,28 @@ public:
     /// Builds `UpgradableStats` anew and loads each of them.
     void LoadData();
 
+    /// Replaces `UpgradableStats`.
+    virtual void AddAllStatsToUpgradableStatsList() = 0;
+    /// Overrides call the base first, then restore their own state.
+    virtual void AfterLoadTask() {}
+
     // Changes
 
     /// False when the stat refuses.
     virtual bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true);
-    void AddExtraAdditionToStat(Ref<UpgradableStatSo> stat, float addition);
-    void AddExtraMultiplierToStat(Ref<UpgradableStatSo> stat, float multiplier);
-
+    /// Whether the stat counts in the price queries.
+    virtual bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const = 0;
     virtual void SubscribeStatChanged(const StatUpgradeDelegate& handler) { StatUpgradeEvent.Subscribe(handler); }
     virtual void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) { StatUpgradeEvent.Unsubscribe(handler); }
     virtual float GetGlobalMultiplier(StatsType type);
     /// Drops every handler of `StatUpgradeEvent`.
     void Cleanup() override { StatUpgradeEvent.Clear(); }
 
+    void AddExtraAdditionToStat(Ref<UpgradableStatSo> stat, float addition);
+    void AddExtraMultiplierToStat(Ref<UpgradableStatSo> stat, float multiplier);
+
     // Prices
 
-    /// Whether the stat counts in these queries.
-    virtual bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const = 0;
     /// Of every tier up to the next.
     std::vector<Ref<Currency>> GetCurrenciesNeededSoFarInUpgrade() const;
     /// Of the next tiers only.
@@ -51,9 +56,6 @@ public:
     Event<Ref<UpgradableStatSo>> StatUpgradeEvent;
 
 protected:
-    /// Replaces `UpgradableStats`.
-    virtual void AddAllStatsToUpgradableStatsList() = 0;
-    virtual void AfterLoadTask() {}
     /// The stats are asked for before the first `LoadData` too.
     void EnsureStatsListed();
 

@@ -67,6 +67,13 @@ std::vector<Ref<Currency>> PlayerUpgradeData::GetCurrenciesNeededForUpgrade() co
     return currencies;
 }
 
+const StatValues& PlayerUpgradeData::GetStatContributions()
+{
+    EnsureStatsListed();
+    StatContributionUtil::Refresh(UpgradableStats, _statContributions);
+    return _statContributions;
+}
+
 void PlayerUpgradeData::ResetData()
 {
     EnsureStatsListed();

@@ -5,12 +5,17 @@
 namespace Pelanor {
 
 /// The crab's own fourteen stats.
-class PlayerUpgradeData : public GlobalUpgradeData {
-    ENGINE_TYPE(PlayerUpgradeData, GlobalUpgradeData)
+class PlayerUpgradeData : public BaseUpgradeData, public IGlobalStatSource {
+    ENGINE_TYPE(PlayerUpgradeData, BaseUpgradeData)
 
 public:
+    void AddAllStatsToUpgradableStatsList() override;
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
+    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
+    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+    const StatValues& GetStatContributions() override;
     /// The stats whose next tier is affordable, with or without a row on the screen.
     int NoOfAvailableUpgrade() const;
     /// Of the next tiers of every stat, without asking whether it is available.
@@ -34,7 +39,8 @@ public:
 
 private:
     void OnEnable() override;
-    void AddAllStatsToUpgradableStatsList() override;
+
+    StatValues _statContributions;
 };
 
 } // namespace Pelanor
