@@ -93,6 +93,21 @@ public:
 
 using Data::BasicStatTiers;
 using Data::OverrideStatTiers;
-using Data::StatTiers;
+
+/// A tier rule as research nodes and item upgrade tiers keep it. The game only carries it along: the tables
+/// generated from it are stored in the owning asset.
+struct StatTiers {
+    DataType m_ValueType = DataType::Float;
+    float m_BaseValue = 0;
+    float m_MinValue = 0;
+    float m_MaxValue = 0;
+    int m_IncrementInterval = 1;
+    Increment m_IncrementValue;
+    std::vector<UpgradableStatOverride> m_Overrides;
+    std::vector<UpgradableStatOverrideSimple> m_OverridesSimple;
+
+    FIELDS(m_ValueType, m_BaseValue, m_MinValue, m_MaxValue, m_IncrementInterval, m_IncrementValue, m_Overrides,
+           m_OverridesSimple)
+};
 
 } // namespace Pelanor

@@ -147,8 +147,8 @@ public:
     std::vector<UpgradeStatTierData> UpgradeStatTiers;
     /// Meat when unset.
     OptionalRef<Currency> PriceDefaultCurrency;
-    StatTiers ValueTiersGenerator;
-    StatTiers PriceTiersGenerator;
+    Data::StatTiers ValueTiersGenerator;
+    Data::StatTiers PriceTiersGenerator;
     SecondaryCurrencyValuesForUpgradeGenerator DiamondCurrencyGenerator;
     SecondaryCurrencyValuesForUpgradeGenerator GemCurrencyGenerator;
     SecondaryCurrencyValuesForUpgradeGenerator BlueGemGenerator;

@@ -37,8 +37,8 @@ struct SecondaryCurrencyValuesForUpgradeGenerator {
 
     bool Enabled = true;
     Pelanor::OptionalRef<Pelanor::Currency> m_TargetCurrency;
-    Pelanor::StatTiers IndexGenerator;
-    Pelanor::StatTiers PriceGenerator;
+    Pelanor::Data::StatTiers IndexGenerator;
+    Pelanor::Data::StatTiers PriceGenerator;
     /// The last generation's.
     std::vector<int> _indexes;
     std::vector<int64_t> _values;

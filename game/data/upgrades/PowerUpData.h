@@ -53,8 +53,8 @@ private:
     int ClampTier(int tier) const;
 
     OptionalRef<Currency> m_PriceDefaultCurrency;
-    StatTiers m_BonusPercentageTiersGenerator;
-    StatTiers m_PriceTiersGenerator;
+    Data::StatTiers m_BonusPercentageTiersGenerator;
+    Data::StatTiers m_PriceTiersGenerator;
 };
 
 } // namespace Pelanor

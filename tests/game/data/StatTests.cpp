@@ -44,9 +44,9 @@ UpgradeStatTiers:
     }
 };
 
-StatTiers Rule(double base, Increment increment, int interval = 1)
+Data::StatTiers Rule(double base, Increment increment, int interval = 1)
 {
-    StatTiers rule;
+    Data::StatTiers rule;
     rule.m_BaseValue = base;
     rule.m_IncrementValue = increment;
     rule.m_IncrementInterval = interval;
@@ -58,7 +58,7 @@ StatTiers Rule(double base, Increment increment, int interval = 1)
 TEST(TierRules, GenerateTheirColumns)
 {
     using enum IncrementType;
-    std::pair<StatTiers, std::vector<double>> cases[] = {
+    std::pair<Data::StatTiers, std::vector<double>> cases[] = {
         {Rule(10, {Addition, 5}, 2), {10, 10, 15, 15, 20}},
         {Rule(10, {Addition, 5}, 0), {10, 10}},
         {Rule(3, {Addition, -2}), {3, 1, 0}},
@@ -75,7 +75,7 @@ TEST(TierRules, GenerateTheirColumns)
 
 TEST(TierRules, OverridesAndLaterRangesGoOnFromTheValueReached)
 {
-    StatTiers rule = Rule(1, {IncrementType::Addition, 1});
+    Data::StatTiers rule = Rule(1, {IncrementType::Addition, 1});
     rule.m_Overrides = {{2, {IncrementType::Multiple, 10}}};
     OverrideStatTiers& range = rule.m_OverrideStatTiers.emplace_back();
     range.m_StartFrom = 4;
@@ -99,7 +99,7 @@ TEST(TierRules, SecondaryPricesGoToTheirIndexesAndThePreviewKeepsAboutFiftyKeys)
     ASSERT_EQ(tiers[3].PriceInfos.size(), 1u);
     EXPECT_EQ(tiers[3].PriceInfos[0].Price, 50);
 
-    StatTiers rule = Rule(0, {IncrementType::Addition, 1});
+    Data::StatTiers rule = Rule(0, {IncrementType::Addition, 1});
     rule.m_GeneratePreviewCurve = true;
     rule.GenerateTiers(120);
     ASSERT_EQ(rule.m_PreviewCurve.keys.size(), 60u);
