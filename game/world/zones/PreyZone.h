@@ -55,10 +55,6 @@ class PreyZone : public EnemySpawnZone, public IRespawnKeyOwner {
     ENGINE_TYPE(PreyZone, EnemySpawnZone)
 
 public:
-    // Inspector layout
-    static constexpr std::string_view FOLDOUT_REGULAR_UNIT = "Regular Unit";
-    static constexpr std::string_view FOLDOUT_TIMED_UNIT = "Timed Unit";
-
     bool IsTimed() const { return m_SpawnType == SpawnType::Timed; }
     const std::vector<Ref<PreyZone>>& ConnectedPreyZones() const { return m_ConnectedPreyZones; }
     PreyZoneSpawnConfig GetSpawnConfig() const;
@@ -174,6 +170,11 @@ private:
     std::vector<DateTime> _cachedRespawnTimes;
     bool _respawnTimeCacheValid = false;
     std::vector<int> _timedSlotsToSpawn;
+
+public:
+    // Inspector layout
+    static constexpr std::string_view FOLDOUT_REGULAR_UNIT = "Regular Unit";
+    static constexpr std::string_view FOLDOUT_TIMED_UNIT = "Timed Unit";
 };
 
 /// Spawns one zone's regular units whenever another zone is cleared.
