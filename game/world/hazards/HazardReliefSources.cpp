@@ -52,9 +52,8 @@ void TriggerHazardReliefSource::OnTriggerEnter(Collider& other)
     if (!controller || (_registeredController && _registeredController != controller))
         return;
     const Ref<Collider> collider(&other);
-    if (std::ranges::find(_registeredPlayerColliders, collider) != _registeredPlayerColliders.end())
+    if (!_registeredPlayerColliders.insert(collider).second)
         return;
-    _registeredPlayerColliders.push_back(collider);
     if (_registeredController == controller)
         return;
     _registeredController = controller;
@@ -66,7 +65,7 @@ void TriggerHazardReliefSource::OnTriggerExit(Collider& other)
     if (!IsOnPlayerLayer(other) || !_registeredController ||
         other.GetComponentInParent<PlayerHazardController>() != _registeredController)
         return;
-    std::erase(_registeredPlayerColliders, Ref<Collider>(&other));
+    _registeredPlayerColliders.erase(Ref<Collider>(&other));
     if (!_registeredPlayerColliders.empty())
         return;
     _registeredController->RemoveReliefSource(this);

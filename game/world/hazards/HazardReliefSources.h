@@ -2,6 +2,8 @@
 
 #include "game/world/hazards/HazardDefinition.h"
 
+#include <unordered_set>
+
 namespace Engine {
 class SphereCollider;
 } // namespace Engine
@@ -62,7 +64,7 @@ private:
     void OnTriggerExit(Collider& other) override;
     static bool IsOnPlayerLayer(const Collider& collider);
 
-    std::vector<Ref<Collider>> _registeredPlayerColliders;
+    std::unordered_set<Ref<Collider>> _registeredPlayerColliders;
     OptionalRef<PlayerHazardController> _registeredController;
     OptionalRef<SphereCollider> _reliefCollider;
     bool _reliefColliderLookedUp = false;
