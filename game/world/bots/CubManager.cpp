@@ -47,7 +47,7 @@ void CubManager::OnLevelLoaded()
     _playerBases = FindComponents<PlayerBase>(Inactive::Include);
     _botSpawnPointsMap.clear();
     for (const Ref<PlayerBase>& base : _playerBases)
-        _botSpawnPointsMap.emplace_back(base, base->GetComponent<BotSpawnPoints>());
+        _botSpawnPointsMap.insert_or_assign(base, base->GetComponent<BotSpawnPoints>());
     InitializeBots();
 }
 
@@ -81,9 +81,7 @@ OptionalRef<BotSpawnPoints> CubManager::GetBotSpawnPointOnClosestPlayerBase(Ref<
     const OptionalRef<PlayerBase> base = GetClosestPlayerBase(from);
     if (!base)
         return {};
-    const auto found =
-        std::ranges::find(_botSpawnPointsMap, Ref<PlayerBase>(base), &decltype(_botSpawnPointsMap)::value_type::first);
-    return found != _botSpawnPointsMap.end() ? found->second : nullptr;
+    return _botSpawnPointsMap.ValueOr(Ref<PlayerBase>(base));
 }
 
 OptionalRef<PlayerBase> CubManager::GetDefaultPlayerBase() const

@@ -71,7 +71,7 @@ private:
     Prefab<DeliverEntity> m_BotTemplate;
 
     std::vector<Ref<PlayerBase>> _playerBases;
-    std::vector<std::pair<Ref<PlayerBase>, OptionalRef<BotSpawnPoints>>> _botSpawnPointsMap;
+    OrderedMap<Ref<PlayerBase>, OptionalRef<BotSpawnPoints>> _botSpawnPointsMap;
     std::vector<Ref<DeliverEntity>> _deliverBots;
 };
 
