@@ -90,6 +90,7 @@ public:
 
 private:
     void Start() override;
+    // Listens again when switched back on; a crab object turned off and on would otherwise show no later boost.
     void OnEnable() override { ListenToBoosters(); }
     void OnDisable() override;
     void ListenToBoosters();

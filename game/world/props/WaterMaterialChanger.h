@@ -25,6 +25,7 @@ public:
     void OnlyZone1Water();
     void TurnOffWaterSeeThrough();
 
+    /// Of any kind, not meshes alone: the water is drawn by the terrain's chunks.
     std::vector<Ref<Renderer>> WaterRenderers;
     /// The water's own when unset.
     OptionalRef<Material> WaterMaterial;
