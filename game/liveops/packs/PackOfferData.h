@@ -85,10 +85,11 @@ public:
     void Cleanup() override;
     void OnEnable() override;
 
-    bool IsOfferAvailable = false;
-
 protected:
     AdOfferRepeatTimeData m_RepeatTimeData;
+
+public:
+    bool IsOfferAvailable = false;
 
 private:
     std::string _currentCycleKey, _unlockedKey, _unlockedAtKey;

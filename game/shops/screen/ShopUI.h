@@ -46,7 +46,7 @@ public:
     Event<> OnShopClosed;
     Event<> AfterPlayedShopUI;
 
-protected:
+private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
@@ -56,7 +56,6 @@ protected:
     void BeforeHide() override;
     void AfterHide() override;
 
-private:
     void OnCloseButtonClicked();
     void RefreshAll();
 
