@@ -124,7 +124,7 @@ void EnemyBrain::OnSpawnedEvent()
         m_StunState->ResetStunRuntime();
 }
 
-void EnemyBrain::OnDeathEvent()
+void EnemyBrain::OnDeathEvent(Ref<Entity> /*entity*/)
 {
     _hasPendingStunRequest = false;
     CurrentState->TransitionToExit();
@@ -139,14 +139,15 @@ bool EnemyBrain::TryApplyStun(float duration)
     if (!m_StunState || _hasPendingStunRequest || IsStunned())
         return false;
 
-    const auto answer = m_StunState->CanStartStun();
-    if (answer == EnemyBaseStunState::StunAnswer::Resisted)
+    bool resisted = false;
+    if (m_StunState->CanStartStun(resisted)) {
+        m_StunState->SetStunDuration(duration);
+        _hasPendingStunRequest = true;
+        return true;
+    }
+    if (resisted)
         OnStunResisted.Raise();
-    if (answer != EnemyBaseStunState::StunAnswer::Accepted)
-        return false;
-    m_StunState->SetStunDuration(duration);
-    _hasPendingStunRequest = true;
-    return true;
+    return false;
 }
 
 bool EnemyBrain::HandleStunTransition()

@@ -7,6 +7,10 @@
 namespace Pelanor {
 
 class CullChecker;
+namespace Characters {
+class Entity;
+}
+using Characters::Entity;
 class EnemyBaseStunState;
 
 /// When a brain rests while out of view.
@@ -17,6 +21,9 @@ class EnemyBrain : public Component {
     ENGINE_TYPE(EnemyBrain, Component)
 
 public:
+    template<class State>
+    using Slot = std::shared_ptr<State>;
+
     virtual EnemyContext& Context() { return m_EnemyContext; }
     /// Setting the current state leaves it and enters it again.
     void SetCurrentState(EnemyState& state);
@@ -30,15 +37,17 @@ public:
     /// Receives every clip event, for all states that registered it.
     void EnemyState_AnimEvent(const std::string& eventName);
 
+    /// A brain with an empty slot logs that and does nothing.
+    void RegisterState(const Slot<EnemyState>& state);
+    void RegisterStateForCulling(const Slot<EnemyState>& state) { CullStates.push_back(state.get()); }
+    void RegisterStunState();
+
     /// Null before the first frame. After a death it is the state that was left.
     EnemyState* CurrentState = nullptr;
     Event<EnemyState*> OnCurrentStateChange;
     Event<> OnStunResisted;
 
 protected:
-    template<class State>
-    using Slot = std::shared_ptr<State>;
-
     void OnCreate() override;
     void Start() override;
     void Update() override;
@@ -51,11 +60,7 @@ protected:
     virtual EnemyState& ResolveStateAfterStun() { return *DefaultState(); }
     virtual void AfterCurrentStateChanged() {}
     virtual void OnSpawnedEvent();
-    virtual void OnDeathEvent();
-
-    /// A brain with an empty slot logs that and does nothing.
-    void RegisterState(const Slot<EnemyState>& state);
-    void RegisterStateForCulling(const Slot<EnemyState>& state) { CullStates.push_back(state.get()); }
+    virtual void OnDeathEvent(Ref<Entity> entity);
 
     // For writing rules.
     template<class State>
@@ -81,7 +86,6 @@ private:
         Action AnimEvent;
     };
 
-    void RegisterStunState();
     void Initialize();
     bool HandleStunTransition();
     bool IsStunned() const;

@@ -24,6 +24,7 @@ struct EnemyContext {
     /// Any zone may take a pooled enemy, so each spawn looks again.
     void FindZone();
 
+    /// The engine's animator takes parameters by name, so no hash of it is kept.
     std::string m_AnimatorMoveField = "Move";
 
     Ref<Pelanor::EnemyMovement> EnemyMovement;

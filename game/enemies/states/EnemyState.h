@@ -46,15 +46,16 @@ public:
     void ProcessUpdate() { Update(); }
     const OrderedMap<std::string, Action>& GetAllAnimEventDict() const { return _allEventDict; }
 
+    /// The name ends in "_AnimEvent". The action runs whichever state is current.
+    void RegisterAnimEvent(const std::string& name, Action action);
+
+    Event<> OnEnter;
+    Event<> OnExit;
     bool IsActive = false;
     /// A sequence of attacks offers a state again that left this false.
     bool WasCompletedSuccessfully = true;
-    Event<> OnEnter;
-    Event<> OnExit;
 
 protected:
-    /// The name ends in "_AnimEvent". The action runs whichever state is current.
-    void RegisterAnimEvent(const std::string& name, Action action);
     /// The same, but only while this state is current.
     void RegisterActiveAnimEvent(const std::string& name, Action action);
     /// The same again, by the event's short name.

@@ -10,11 +10,13 @@ namespace Pelanor {
 REGISTER(EnemyBaseStunState, m_AllowStunEffect);
 REGISTER(EnemyGroundedStunState, m_StunDurationRange, m_StunCooldown, m_StunResistance);
 
-EnemyBaseStunState::StunAnswer EnemyGroundedStunState::CanStartStun()
+bool EnemyGroundedStunState::CanStartStun(bool& resisted)
 {
+    resisted = false;
     if (!m_AllowStunEffect || _isAlreadyStunned || Time::Now() < _lastStunEndTime + m_StunCooldown)
-        return StunAnswer::Refused;
-    return RandomNumber::CheckProbability(m_StunResistance) ? StunAnswer::Resisted : StunAnswer::Accepted;
+        return false;
+    resisted = RandomNumber::CheckProbability(m_StunResistance);
+    return !resisted;
 }
 
 float EnemyGroundedStunState::GetCurrentStunDuration() const

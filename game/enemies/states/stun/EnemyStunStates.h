@@ -9,12 +9,20 @@ class EnemyBaseStunState : public EnemyState {
     ENGINE_TYPE(EnemyBaseStunState, EnemyState)
 
 public:
-    enum class StunAnswer { Accepted, Refused, Resisted };
-
     virtual void SetStunDuration(float /*duration*/) {}
-    virtual StunAnswer CanStartStun() { return m_AllowStunEffect ? StunAnswer::Accepted : StunAnswer::Refused; }
+    /// `resisted` tells a refusal by the roll, which shows its own label, from a silent one.
+    virtual bool CanStartStun(bool& resisted)
+    {
+        resisted = false;
+        return m_AllowStunEffect;
+    }
     virtual void ResetStunRuntime() {}
     virtual float GetCurrentStunDuration() const { return 0; }
+    bool CanStartStun()
+    {
+        bool resisted = false;
+        return CanStartStun(resisted);
+    }
 
 protected:
     bool m_AllowStunEffect = false;
@@ -26,9 +34,10 @@ class EnemyGroundedStunState : public EnemyBaseStunState {
 
 public:
     bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override { return CanStartStun() == StunAnswer::Accepted; }
+    using EnemyBaseStunState::CanStartStun;
+    bool CanTransitionTo() override { return CanStartStun(); }
     void SetStunDuration(float duration) override { _currentStunDuration = duration; }
-    StunAnswer CanStartStun() override;
+    bool CanStartStun(bool& resisted) override;
     void ResetStunRuntime() override;
     float GetCurrentStunDuration() const override;
     bool ShouldExitNow() override
