@@ -29,7 +29,7 @@ void ForceDropRewardBasedOnKillCount::OnEntityDied(Ref<Entity> entity)
     GetComponent<EnemySpawnZone>()->EntitiesDeathEvent.UnsubscribeAll(this);
     const Ref<EnemyKillRewardBehaviour> rewards = entity->GetComponentInParent<EnemyKillRewardBehaviour>();
     for (DroppableItemContainer& container : m_DroppableItemContainers)
-        rewards->ProcessDroppableItem(container, "forced");
+        rewards->ProcessDroppableItem(container, nullptr, "forced");
     SaveSystem::SetInt(SaveKey(), Spent);
 }
 

@@ -62,16 +62,17 @@ bool EnemyKillRewardBehaviour::WillDropThisCurrency(Ref<Currency> currency) cons
     return currency && (std::ranges::any_of(DroppableItemList(), dropsIt) || dropsIt(ExtraDroppableItemContainer));
 }
 
-void EnemyKillRewardBehaviour::OnDeath()
+void EnemyKillRewardBehaviour::OnDeath(Ref<Entity> /*entity*/)
 {
     // An entry's place in the list is part of its pity key.
     std::vector<DroppableItemContainer>& entries = DroppableItemList();
     for (int i = 0; i < Count(entries); ++i)
-        ProcessDroppableItem(entries[i], Numbers::ToString(i));
-    ProcessDroppableItem(ExtraDroppableItemContainer, "extra");
+        ProcessDroppableItem(entries[i], _enemyEntity, Numbers::ToString(i));
+    ProcessDroppableItem(ExtraDroppableItemContainer, _enemyEntity, "extra");
 }
 
-void EnemyKillRewardBehaviour::ProcessDroppableItem(DroppableItemContainer& entry, std::string_view uniqueId)
+void EnemyKillRewardBehaviour::ProcessDroppableItem(DroppableItemContainer& entry,
+                                                    Ref<ICollectibleProvider> /*provider*/, std::string_view uniqueId)
 {
     if (entry.GetCollectibleItemData())
         entry.ProcessDroppableItem(_enemyEntity, uniqueId, GetTransform()->Position(), AngleRange, Distance,

@@ -6,6 +6,10 @@ namespace Pelanor {
 
 class DroppableItemUI;
 class EnemyEntity;
+namespace Characters {
+class Entity;
+}
+using Characters::Entity;
 
 /// Drops an enemy's loot when it dies.
 class EnemyKillRewardBehaviour : public Component {
@@ -17,9 +21,12 @@ public:
     void SetExtraDroppableItem(DroppableItemContainer entry);
     /// Whatever the chance.
     bool WillDropThisCurrency(Ref<Currency> currency) const;
-    /// Drops one entry from here, in the enemy's name.
-    void ProcessDroppableItem(DroppableItemContainer& entry, std::string_view uniqueId);
+    /// Drops one entry from here. The provider given is ignored: it is always the enemy.
+    void ProcessDroppableItem(DroppableItemContainer& entry, Ref<ICollectibleProvider> provider,
+                              std::string_view uniqueId);
     void HandleMeatMultiplier();
+    void OnSpawned();
+    void OnDeath(Ref<Entity> entity);
 
     /// Degrees, around the direction away from the crab.
     float AngleRange = 220;
@@ -33,8 +40,6 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnSpawned();
-    void OnDeath();
     void UpdatePreview();
 
     Ref<EnemyEntity> _enemyEntity;

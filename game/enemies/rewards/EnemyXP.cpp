@@ -42,7 +42,7 @@ void EnemyXP::OnCreate()
 
 void EnemyXP::Start() { _enemyEntity->DeathEvent.Subscribe(this, &EnemyXP::OnDeath); }
 
-void EnemyXP::OnDeath()
+void EnemyXP::OnDeath(Ref<Entity> /*entity*/)
 {
     if (LevelManager::Instance->IsInDungeon())
         return;

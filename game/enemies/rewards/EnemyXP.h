@@ -11,14 +11,21 @@ namespace Pelanor {
 
 class EnemyEntity;
 class ObjectPoolKey;
+namespace Characters {
+class Entity;
+}
+using Characters::Entity;
 
 /// Pays a kill's experience straight into the account, and shows it.
 class EnemyXP : public Component {
     ENGINE_TYPE(EnemyXP, Component)
 
+public:
+    void OnDeath(Ref<Entity> entity);
+
+private:
     void OnCreate() override;
     void Start() override;
-    void OnDeath();
     int64_t Experience() const;
     void ShowPopUp(int64_t experience) const;
 
