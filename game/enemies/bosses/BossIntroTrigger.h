@@ -16,6 +16,13 @@ class BossIntroTrigger : public Component {
     ENGINE_TYPE(BossIntroTrigger, Component)
 
 public:
+    void OnBossAreaEnterEvent();
+    void OnBossAreaExitEvent();
+    void OnBossDeathEvent() { StopBossMusic(); }
+    void OnTargetFound();
+    bool CheckIfIntroCanBeShown();
+    void ShowBossIntroAnimation();
+    void StopBossMusic();
     void PlayBossIntroAnimation();
 
     static constexpr const char* IntroHash = "Intro";
@@ -25,13 +32,6 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnBossAreaEnterEvent();
-    void OnBossAreaExitEvent();
-    void OnBossDeathEvent() { StopBossMusic(); }
-    void OnTargetFound();
-    bool CheckIfIntroCanBeShown();
-    void ShowBossIntroAnimation();
-    void StopBossMusic();
 
     Ref<EnemyEntity> _enemyEntity;
     Ref<EnemyTargetDetector> _enemyTargetDetector;

@@ -75,9 +75,12 @@ private:
 class CullCheckerInitializer : public Component {
     ENGINE_TYPE(CullCheckerInitializer, Component)
 
+public:
+    void OnVisibilityChanged(bool visible);
+
+private:
     void OnCreate() override { _cullChecker = GetComponentInChildren<CullChecker>(); }
     void Start() override;
-    void OnVisibilityChanged(bool visible);
 
     Ref<CullChecker> _cullChecker;
 };

@@ -69,4 +69,22 @@ void PlayParticlesOnDamageReceived::OnDamage(int damage, DamageKind)
         PlayParticles();
 }
 
+void JellyfishHitParticlePlayer::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }
+
+void JellyfishHitParticlePlayer::OnEnable()
+{
+    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &JellyfishHitParticlePlayer::OnDamage);
+}
+
+void JellyfishHitParticlePlayer::OnDisable()
+{
+    _enemyEntity->m_Health->DamageEvent.Unsubscribe(this, &JellyfishHitParticlePlayer::OnDamage);
+}
+
+void JellyfishHitParticlePlayer::OnDamage(int damage, DamageKind)
+{
+    if (damage > 0)
+        PlayParticles();
+}
+
 } // namespace Pelanor

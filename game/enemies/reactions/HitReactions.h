@@ -60,9 +60,16 @@ class PlayParticlesOnDamageReceived : public ParticlePlayerBase {
     Ref<EnemyEntity> _enemyEntity;
 };
 
-/// The jellyfish's sparks.
-class JellyfishHitParticlePlayer : public PlayParticlesOnDamageReceived {
-    ENGINE_TYPE(JellyfishHitParticlePlayer, PlayParticlesOnDamageReceived)
+/// The jellyfish's sparks; it behaves as the one above.
+class JellyfishHitParticlePlayer : public ParticlePlayerBase {
+    ENGINE_TYPE(JellyfishHitParticlePlayer, ParticlePlayerBase)
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDamage(int damage, HealthComponent::DamageType type);
+
+    Ref<EnemyEntity> _enemyEntity;
 };
 
 } // namespace Pelanor
