@@ -29,9 +29,8 @@ struct Throw {
         const Ref<BaseCollectible> collectible = pickup.bundle ? item->GetBundleCollectible() : item->GetCollectible();
         if (!collectible)
             return;
-        collectible->SetValue(pickup.value, provider);
-        collectible->SetCargoSpace(pickup.cargo);
-        collectible->Drop(origin, groundHeight, angleRange, distanceRange, yOffset);
+        DroppableItemContainer::DropItem(collectible, provider, origin, groundHeight, angleRange, distanceRange,
+                                         yOffset, pickup.value, pickup.cargo);
         onDropped.Raise();
     }
 
@@ -208,6 +207,15 @@ bool DroppableItemContainer::ProcessDroppableItem(Ref<ICollectibleProvider> prov
     for (const Pickup& pickup : SplitIntoPickups())
         level.CallAfter(pickup.delay, [drop, pickup] { drop.DropItem(pickup); });
     return true;
+}
+
+void DroppableItemContainer::DropItem(Ref<BaseCollectible> pickup, Ref<ICollectibleProvider> provider, Vec3 origin,
+                                      float groundHeight, float angleRange, Vec2 distanceRange, float yOffset,
+                                      int64_t value, int64_t cargoSpace)
+{
+    pickup->SetValue(value, provider);
+    pickup->SetCargoSpace(cargoSpace);
+    pickup->Drop(origin, groundHeight, angleRange, distanceRange, yOffset);
 }
 
 void DroppableItemContainer::AutoCollectItem(Ref<ICollectibleItemData> item, int64_t value) const

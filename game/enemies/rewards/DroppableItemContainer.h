@@ -4,6 +4,7 @@
 
 namespace Pelanor {
 
+class BaseCollectible;
 class Currency;
 class ICollectibleProvider;
 
@@ -58,6 +59,10 @@ public:
     bool ProcessDroppableItem(Ref<ICollectibleProvider> provider, std::string_view uniqueId, Vec3 origin,
                               float angleRange, Vec2 distanceRange, float yOffset = 0);
     void AutoCollectItem(Ref<ICollectibleItemData> item, int64_t value) const;
+    /// Static, as a throw may still be on its way when the entry that made it is gone.
+    static void DropItem(Ref<BaseCollectible> pickup, Ref<ICollectibleProvider> provider, Vec3 origin,
+                         float groundHeight, float angleRange, Vec2 distanceRange, float yOffset, int64_t value,
+                         int64_t cargoSpace);
 
     void ReadFrom(const Node& node, LoadContext& context);
 
