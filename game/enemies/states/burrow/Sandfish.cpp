@@ -112,7 +112,9 @@ void SandfishUndergroundFleeState::OnSpawned()
 
 void SandfishUndergroundFleeState::SetProtection(bool on)
 {
-    SetProtected(on);
+    Enemy().SetCanBeAttacked(!on);
+    Enemy().SetHealthBarVisibilitySuppressed(on);
+    Enemy().SetStunAsDisabledTemporarily(on);
     if (on) {
         RemoveFromPlayerTargeting();
         // Saved once, so a second dive before the colliders come back keeps the flags of the first.
