@@ -15,11 +15,11 @@
 namespace Pelanor {
 
 REGISTER(SecondaryCurrencyUpgradeItem, Icon, AmountText, NormalColor, NotEnoughCurrencyColor);
-REGISTER(StatUpgradeButton, m_Button, m_PriceLabel, m_LocalizedMax, m_InsufficientCurrencyColor,
-         m_UIShinyOnInteractable, m_AllowOverrideInteraction, m_UseImage, m_ButtonDefaultSprite,
-         m_ButtonDefaultPressedSprite, m_InsufficientButtonSprite, m_ButtonDefaultColor, m_ButtonDefaultPressedColor,
-         m_InsufficientButtonColor, m_SecondaryCurrencyUpgradeItems, m_SecondaryCurrencyParentLayout,
-         m_YOffsetForSecondaryCurrencyItems, m_YOffsetInitial);
+REGISTER(StatUpgradeButton, m_Button, m_PriceLabel, m_UseImage, m_ButtonDefaultColor, m_ButtonDefaultPressedColor,
+         m_InsufficientButtonColor, m_InsufficientCurrencyColor, m_ButtonDefaultSprite, m_ButtonDefaultPressedSprite,
+         m_InsufficientButtonSprite, m_UIShinyOnInteractable, m_SecondaryCurrencyUpgradeItems,
+         m_SecondaryCurrencyParentLayout, m_YOffsetForSecondaryCurrencyItems, m_YOffsetInitial, m_LocalizedMax,
+         m_AllowOverrideInteraction);
 
 namespace {
 
@@ -63,6 +63,12 @@ void StatUpgradeButton::OnEnable()
 
 void StatUpgradeButton::OnDisable()
 {
+    CurrencyManager::Instance->OnCurrencyUpdateEvent.Unsubscribe(this, &StatUpgradeButton::UpdateVisual);
+}
+
+void StatUpgradeButton::OnDestroy()
+{
+    m_Button->OnClick.Clear();
     CurrencyManager::Instance->OnCurrencyUpdateEvent.Unsubscribe(this, &StatUpgradeButton::UpdateVisual);
 }
 
@@ -136,6 +142,10 @@ void StatUpgradeButton::SetLook(bool pressable)
         button.NormalColor = pressable ? m_ButtonDefaultColor : m_InsufficientButtonColor;
         button.HighlightedColor = button.SelectedColor = button.NormalColor;
         button.PressedColor = pressable ? m_ButtonDefaultPressedColor : m_InsufficientButtonColor;
+        if (pressable) {
+            button.ColorMultiplier = 1;
+            button.FadeDuration = 0.1f;
+        }
     }
     button.RefreshState();
 

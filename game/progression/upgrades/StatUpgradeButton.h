@@ -50,6 +50,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnButtonClick();
 
     const UpgradeStatTierData& NextTier() const;
@@ -62,30 +63,29 @@ private:
 
     Ref<Engine::Button> m_Button;
     Ref<Text> m_PriceLabel;
-    LocalizedString m_LocalizedMax;
-    Color m_InsufficientCurrencyColor{1, 0, 0, 1};
-    OptionalRef<ShineEffect> m_UIShinyOnInteractable;
-    bool m_AllowOverrideInteraction = false;
-
     /// Chooses between the sprites and the colours.
     bool m_UseImage = false;
-    OptionalRef<Sprite> m_ButtonDefaultSprite;
-    OptionalRef<Sprite> m_ButtonDefaultPressedSprite;
-    OptionalRef<Sprite> m_InsufficientButtonSprite;
     Color m_ButtonDefaultColor;
     Color m_ButtonDefaultPressedColor;
     Color m_InsufficientButtonColor{1, 0, 0, 1};
+    Color m_InsufficientCurrencyColor{1, 0, 0, 1};
+    OptionalRef<Sprite> m_ButtonDefaultSprite;
+    OptionalRef<Sprite> m_ButtonDefaultPressedSprite;
+    OptionalRef<Sprite> m_InsufficientButtonSprite;
+    OptionalRef<ShineEffect> m_UIShinyOnInteractable;
 
     std::vector<Ref<SecondaryCurrencyUpgradeItem>> m_SecondaryCurrencyUpgradeItems;
     Ref<LayoutGroup> m_SecondaryCurrencyParentLayout;
     float m_YOffsetForSecondaryCurrencyItems = 0;
     float m_YOffsetInitial = 0;
+    LocalizedString m_LocalizedMax;
+    bool m_AllowOverrideInteraction = false;
+    bool _allowButtonInteraction = true;
+    bool _overrideToMaxText = false;
 
     Ref<UpgradableStatSo> _stat;
     Ref<Currency> _currency;
     Color _initialPriceColor;
-    bool _allowButtonInteraction = true;
-    bool _overrideToMaxText = false;
     bool _isInitialized = false;
     /// The next free item of the pool.
     int _secondaryCurrencyItemsIndex = 0;

@@ -47,6 +47,7 @@ void UpgradeStatItemBlackMarket::Initialize(Ref<UpgradableStatSo> stat, Ref<Curr
     _totalStatTier = totalStatTier;
     _isLocked = isLocked;
     _blackMarketUpgradeData = market;
+    BuildUpgradeEffect();
     UpgradeStatItem::Initialize(stat, currency);
 }
 
@@ -82,6 +83,7 @@ void UpgradeStatItemBotShop::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency
     _currentStatTier = currentStatTier;
     _totalStatTier = totalStatTier;
     _cubShopUpgradeData = shop;
+    BuildUpgradeEffect();
     UpgradeStatItem::Initialize(stat, currency);
 }
 

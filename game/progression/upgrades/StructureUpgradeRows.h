@@ -15,18 +15,21 @@ class BlackMarketUpgradeData;
 class MeatFarmUpgradeController;
 class MeatFarmUpgradeData;
 
-/// A row that buys from a structure's own upgrade set.
+/// A row that buys from a structure's own upgrade set. The three structure rows share one template through it, which
+/// each kind fills in.
 class UpgradeStatItemOfSet : public UpgradeStatItem {
     ENGINE_TYPE(UpgradeStatItemOfSet, UpgradeStatItem)
+
+public:
+    using UpgradeStatItem::Initialize;
+    /// The kind's set pays for the upgrade.
+    void OnUpgradeButtonClick() override;
 
 protected:
     /// Each kind's own set; the shared template has none.
     virtual OptionalRef<BaseUpgradeData> UpgradeSet() const { return {}; }
     /// After a paid upgrade went through.
     virtual void OnUpgraded() { UpgradeButtonClickSucceeded(); }
-
-private:
-    void OnUpgradeButtonClick() override;
 };
 
 /// Each market level opens a further range of the stat's tiers.
@@ -34,17 +37,18 @@ class UpgradeStatItemBlackMarket : public UpgradeStatItemOfSet {
     ENGINE_TYPE(UpgradeStatItemBlackMarket, UpgradeStatItemOfSet)
 
 public:
+    using UpgradeStatItemOfSet::Initialize;
     /// `currentStatTier` is the length of this market level's range, and `totalStatTier` where that range ends.
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
                     bool isLocked, Ref<BlackMarketUpgradeData> market);
     void UpdateVisual() override;
+    void ProcessStatLocked() override { SetLockedLook(_isLocked); }
+    std::string LevelText() const override;
     bool HasCurrencyForNextUpgrade() const;
 
 private:
     OptionalRef<BaseUpgradeData> UpgradeSet() const override;
-    void ProcessStatLocked() override { SetLockedLook(_isLocked); }
     void OnUpgraded() override;
-    std::string LevelText() const override;
     bool IsCapped() const;
     void UpdateStatButton();
 
@@ -58,12 +62,13 @@ class UpgradeStatItemBotShop : public UpgradeStatItemOfSet {
     ENGINE_TYPE(UpgradeStatItemBotShop, UpgradeStatItemOfSet)
 
 public:
+    using UpgradeStatItemOfSet::Initialize;
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
                     Ref<CubShopUpgradeData> shop);
+    std::string LevelText() const override;
 
 private:
     OptionalRef<BaseUpgradeData> UpgradeSet() const override;
-    std::string LevelText() const override;
     void OnUpgraded() override;
 
     OptionalRef<CubShopUpgradeData> _cubShopUpgradeData;
@@ -75,11 +80,12 @@ class UpgradeStatItemFarm : public UpgradeStatItemOfSet {
     ENGINE_TYPE(UpgradeStatItemFarm, UpgradeStatItemOfSet)
 
 public:
+    using UpgradeStatItemOfSet::Initialize;
     void Initialize(Ref<MeatFarmUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    std::string LevelText() const override;
 
 private:
     OptionalRef<BaseUpgradeData> UpgradeSet() const override;
-    std::string LevelText() const override;
 
     OptionalRef<MeatFarmUpgradeData> _farmUpgradeData;
     /// The farm screen this row stands on.

@@ -18,11 +18,11 @@
 
 namespace Pelanor {
 
-REGISTER(UpgradeStatItem, m_UpgradeButton, m_ButtonParent, m_RVAdButton, m_Icon, m_Label, m_UpdateInfo, m_ValueLabel,
-         m_ValueFromText, m_ValueAfterText, m_UpgradeValueArrow, m_HorizontalLayout, m_AllowOverrideMaxTierBool,
-         m_RVButtonClickDelay, m_LockedByOverlay, m_LockedByStatIcon, m_LockedByStatName, m_LockedByStatLevel,
-         LocalizedPlayerXp, LocalizeLvl, m_Background, m_HideBackgroundOnLock, m_AllowsRecommendation,
-         m_RecommendedHolder, m_RecommendedUIAnimation, m_UpgradeSfx, m_Shine, m_BgGlow);
+REGISTER(UpgradeStatItem, m_UpgradeButton, m_ButtonParent, m_Label, m_Icon, m_UpdateInfo, m_ValueLabel, m_ValueFromText,
+         m_ValueAfterText, m_UpgradeValueArrow, m_RVAdButton, m_RVButtonClickDelay, m_LockedByOverlay,
+         m_LockedByStatIcon, m_LockedByStatName, m_LockedByStatLevel, LocalizedPlayerXp, LocalizeLvl,
+         m_AllowsRecommendation, m_RecommendedHolder, m_RecommendedUIAnimation, m_HorizontalLayout, m_Background,
+         m_HideBackgroundOnLock, m_AllowOverrideMaxTierBool, m_UpgradeSfx, m_Shine, m_BgGlow);
 
 void UpgradeStatItem::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency)
 {
@@ -46,6 +46,11 @@ void UpgradeStatItem::OnDisable()
     m_UpgradeButton->OnUpgradeButtonClickEvent.Unsubscribe(this, &UpgradeStatItem::OnUpgradeButtonClick);
     CurrencyManager::Instance->OnCurrencyUpdateEvent.Unsubscribe(this, &UpgradeStatItem::UpdateVisual);
     HideRVButton();
+}
+
+void UpgradeStatItem::OnDestroy()
+{
+    m_UpgradeButton->OnUpgradeButtonClickEvent.Unsubscribe(this, &UpgradeStatItem::OnUpgradeButtonClick);
 }
 
 Ref<Button> UpgradeStatItem::GetButton() const { return m_UpgradeButton->Button(); }
@@ -150,18 +155,28 @@ void UpgradeStatItem::UpgradeButtonClickSucceeded()
     OnUpgradeButtonSucceeded.Raise();
 }
 
-void UpgradeStatItem::PlayUpgradeEffect()
+void UpgradeStatItem::BuildUpgradeEffect()
 {
-    if (!m_Shine || !m_BgGlow)
+    if (!m_Shine || !m_BgGlow || _upgradeEffectSequence)
         return;
     constexpr float seconds = 0.35f;
-    _upgradeEffectSequence.Kill();
-    m_Shine->SetFactor(0);
     _upgradeEffectSequence =
         Sequence::Create(this)
             .Append(Tween::Value(this, 0.1f, 1, seconds, [this](float factor) { m_Shine->SetFactor(factor); }))
-            .Join(Tween::Fade(m_BgGlow, 0, seconds).From(1))
-            .Unscaled();
+            .Join(Tween::Fade(m_BgGlow, 0, seconds))
+            .Keep()
+            .Paused();
+}
+
+void UpgradeStatItem::PlayUpgradeEffect()
+{
+    if (!_upgradeEffectSequence)
+        return;
+    m_Shine->SetFactor(0);
+    m_BgGlow->SetAlpha(1);
+    if (_upgradeEffectSequence.IsPlaying())
+        _upgradeEffectSequence.Pause();
+    _upgradeEffectSequence.Restart();
 }
 
 bool UpgradeStatItem::IsRVButtonShown() const { return m_RVAdButton && m_RVAdButton->GetSceneObject()->IsActiveSelf(); }

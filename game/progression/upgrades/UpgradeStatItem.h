@@ -29,8 +29,27 @@ class UpgradeStatItem : public Component {
     ENGINE_TYPE(UpgradeStatItem, Component)
 
 public:
-    void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    virtual void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+public:
+    virtual void OnUpgradeButtonClick() = 0;
     virtual void UpdateVisual();
+    virtual void ProcessStatLocked();
+    virtual std::string LevelText() const;
+
+    /// The sound, the refresh and the event; each kind plays its flash itself.
+    void UpgradeButtonClickSucceeded();
+
+    // The button that pays with an ad
+
+    void ShowRVButtonOnInsufficientCurrency();
+    void EnableRVButton();
+    void HideRVButton();
+
     Ref<UpgradableStatSo> Stat() const { return _stat; }
     /// By `_isMax` with `m_AllowOverrideMaxTierBool`, else at the stat's last tier.
     bool IsMaxed() const;
@@ -39,51 +58,25 @@ public:
     Event<> OnUpgradeButtonSucceeded;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    virtual void OnUpgradeButtonClick() = 0;
-    virtual void ProcessStatLocked();
-    virtual std::string LevelText() const;
-
+    void OnDestroy() override;
     const UpgradeStatTierData& NextTier() const;
     bool IsStatLocked() const;
     void SetLockedLook(bool locked);
-    /// The sound, the refresh and the event; each kind plays its flash itself.
-    void UpgradeButtonClickSucceeded();
-    void PlayUpgradeEffect();
-
-    // The button that pays with an ad
-
     bool IsRVButtonShown() const;
-    void ShowRVButtonOnInsufficientCurrency();
-    void HideRVButton();
+    /// Paused and kept, to be played after each upgrade.
+    void BuildUpgradeEffect();
+    void PlayUpgradeEffect();
 
     Ref<StatUpgradeButton> m_UpgradeButton;
     Ref<SceneObject> m_ButtonParent;
-    OptionalRef<AdButton> m_RVAdButton;
-
-    Ref<UpgradableStatSo> _stat;
-    OptionalRef<Currency> _currency;
-    /// Takes the place of the stat's own last tier with `m_AllowOverrideMaxTierBool`.
-    bool _isMax = false;
-
-private:
-    std::string FormatStatValue(float value) const;
-    std::string FormatGainSinceFirstTier(float value) const;
-    void ShowValues(std::string current, std::string next);
-    void UpdateRecommendation();
-    void ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level);
-    void EnableRVButton();
-
-    Ref<Image> m_Icon;
     Ref<Text> m_Label;
+    Ref<Image> m_Icon;
     Ref<Text> m_UpdateInfo;
     Ref<Text> m_ValueLabel;
     Ref<Text> m_ValueFromText;
     Ref<Text> m_ValueAfterText;
     Ref<Image> m_UpgradeValueArrow;
-    Ref<LayoutGroup> m_HorizontalLayout;
-    bool m_AllowOverrideMaxTierBool = false;
+    OptionalRef<AdButton> m_RVAdButton;
     /// Keeps a player who is tapping away from starting an ad by accident.
     float m_RVButtonClickDelay = 2;
 
@@ -93,19 +86,34 @@ private:
     OptionalRef<Text> m_LockedByStatLevel;
     LocalizedString LocalizedPlayerXp;
     LocalizedString LocalizeLvl;
-    OptionalRef<SceneObject> m_Background;
-    bool m_HideBackgroundOnLock = false;
 
     bool m_AllowsRecommendation = false;
     OptionalRef<SceneObject> m_RecommendedHolder;
     OptionalRef<UIGradientAnimation> m_RecommendedUIAnimation;
 
+    Ref<LayoutGroup> m_HorizontalLayout;
+    OptionalRef<SceneObject> m_Background;
+    bool m_HideBackgroundOnLock = false;
+    bool m_AllowOverrideMaxTierBool = false;
+    /// Takes the place of the stat's own last tier with `m_AllowOverrideMaxTierBool`.
+    bool _isMax = false;
     SoundName m_UpgradeSfx;
-    /// A row without these two does not flash.
+
+    Ref<UpgradableStatSo> _stat;
+    OptionalRef<Currency> _currency;
+
+    // The flash after an upgrade; a row without these two does not flash.
     OptionalRef<ShineEffect> m_Shine;
     OptionalRef<CanvasGroup> m_BgGlow;
-
     Sequence _upgradeEffectSequence;
+
+private:
+    std::string FormatStatValue(float value) const;
+    std::string FormatGainSinceFirstTier(float value) const;
+    void ShowValues(std::string current, std::string next);
+    void UpdateRecommendation();
+    void ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level);
+
     RoutineHandle _enableRVButton;
 };
 

@@ -19,6 +19,7 @@ void UpgradeStatItemPlayer::Initialize(Ref<PlayerUpgradeData> playerData, Ref<Up
 {
     _playerData = playerData;
     UpgradeStatItem::Initialize(stat, currency);
+    BuildUpgradeEffect();
 }
 
 void UpgradeStatItemPlayer::OnEnable()
@@ -39,6 +40,13 @@ void UpgradeStatItemPlayer::OnDisable()
         m_RVAdButton->OnClick.Unsubscribe(this, &UpgradeStatItemPlayer::OnRVAdButtonClick);
     _hasUsedRVForCurrentTier = false;
     UpgradeStatItem::OnDisable();
+}
+
+void UpgradeStatItemPlayer::OnDestroy()
+{
+    UpgradeStatItem::OnDestroy();
+    if (m_RVAdButton)
+        m_RVAdButton->OnClick.Unsubscribe(this, &UpgradeStatItemPlayer::OnRVAdButtonClick);
 }
 
 void UpgradeStatItemPlayer::UpdateVisual()

@@ -11,13 +11,15 @@ class UpgradeStatItemPlayer : public UpgradeStatItem {
     ENGINE_TYPE(UpgradeStatItemPlayer, UpgradeStatItem)
 
 public:
+    using UpgradeStatItem::Initialize;
     void Initialize(Ref<PlayerUpgradeData> playerData, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    void OnUpgradeButtonClick() override;
     void UpdateVisual() override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpgradeButtonClick() override;
+    void OnDestroy() override;
     bool Upgrade(bool pay);
 
     bool CanShowRVButtonForTier(const UpgradeStatTierData& tier) const;
