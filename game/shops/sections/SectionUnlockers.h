@@ -26,8 +26,10 @@ namespace Shops::SectionUnlockers {
 class PanelUnlocker : public Component, public IPanelUnlocker {
     ENGINE_TYPE(PanelUnlocker, Component)
 
-protected:
+private:
     void OnCreate() override;
+
+protected:
     void OnDestroy() override;
 
 public:
