@@ -70,7 +70,8 @@ void AdManager::ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClos
     if (ShowConfirmWindow)
         return ShowTestRewardedAd(placement, onSuccess, onClose);
 
-    // Each request carries its own callbacks, so a refused second one cannot take the first one's reward.
+    // Each request carries its own callbacks and reports under its own placement, so a refused second one cannot take
+    // the first one's reward nor be counted in its name.
     const auto onResult = [=, this](bool earned) {
         if (earned)
             Log::Info("Rewarded Ad Success: {}", EnumName(placement));
@@ -107,8 +108,8 @@ void AdManager::ShowInterstitial(ISAdID placement, Callback<bool> onClose)
 {
     _lastISAdID = placement;
     Report(placement, AdStatus::Open);
-    // As with rewarded videos, the request keeps its own callback: the ad layer answers a refused second request at
-    // once, and a shared slot would then tell the second caller twice and the first never.
+    // As with rewarded videos, the request keeps its own callback and placement: the ad layer answers a refused second
+    // request at once, and a shared slot would then tell the second caller twice and the first never.
     const auto finish = [onClose] {
         onClose(true);
         GamePlayDataManager::Instance->IncreaseIsAdWatchCount();
