@@ -164,8 +164,7 @@ void BossResummonHandler::OnEntered(Ref<SceneObject>, Ref<Collider> other)
 {
     if (!IsCrabCollider(*other))
         return;
-    std::erase(_playerCollidersInside, other);
-    _playerCollidersInside.push_back(other);
+    _playerCollidersInside.insert(other);
     TryShowResummonButton();
 }
 
@@ -173,7 +172,7 @@ void BossResummonHandler::OnExited(Ref<SceneObject>, Ref<Collider> other)
 {
     if (!IsCrabCollider(*other))
         return;
-    std::erase(_playerCollidersInside, other);
+    _playerCollidersInside.erase(other);
     if (_playerCollidersInside.empty())
         WithdrawOffer();
 }

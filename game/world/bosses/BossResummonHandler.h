@@ -2,6 +2,8 @@
 
 #include "game/world/bosses/BossPreyZone.h"
 
+#include <unordered_set>
+
 namespace Pelanor {
 
 class BossResummonUI;
@@ -78,7 +80,7 @@ private:
     int _selectedTierIndex = NormalTierIndex;
     int _activeSummonedTierIndex = InvalidTierIndex;
     int _pendingSummonTierIndex = InvalidTierIndex;
-    std::vector<Ref<Collider>> _playerCollidersInside;
+    std::unordered_set<Ref<Collider>> _playerCollidersInside;
     RoutineHandle _delayedShow;
 
 public:

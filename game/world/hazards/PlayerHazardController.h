@@ -48,6 +48,7 @@ private:
     OptionalRef<AreaHazardProfile> m_AreaHazardProfile;
     OptionalRef<PlayerEntity> m_PlayerEntity;
 
+    /// A set kept in the order of entry, so that the relief sums alike on every run.
     std::vector<Ref<HazardReliefSourceBase>> _reliefSources;
     Ref<HazardDefinitionBase> _activeAreaHazard, _currentHazard;
     float _exposure = 0;

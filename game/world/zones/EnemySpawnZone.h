@@ -23,10 +23,6 @@ class EnemySpawnZone : public Component {
     ENGINE_TYPE(EnemySpawnZone, Component)
 
 public:
-    // Inspector layout
-    static constexpr int BASE_PROPERTY_ORDER = 100;
-    static constexpr std::string_view FOLDOUT_SPAWN_NAVMESH = "Spawn NavMesh";
-
     /// The living creatures, in spawn order.
     const std::vector<Ref<Entity>>& Entities() const { return m_Entities; }
     Ref<Area> ParentArea() const { return parentArea; }
@@ -102,6 +98,10 @@ public:
     Event<> SpawnEvent;
     Event<Ref<Entity>> EntitiesDeathEvent;
     Event<> AllEntitiesDeathEvent;
+
+    // Inspector layout
+    static constexpr int BASE_PROPERTY_ORDER = 100;
+    static constexpr std::string_view FOLDOUT_SPAWN_NAVMESH = "Spawn NavMesh";
 };
 
 } // namespace Pelanor
