@@ -48,9 +48,9 @@ void ZodePreviewController::TurnModel()
     if (std::abs(_lastRotation - CharacterRotation) > NoticeableDegrees) {
         _characterMoving = true;
         _resetCameraRotationAt = 100;
-        _resetCharacterRotationAt = Time::Now() + m_ResetDelay;
-        _lastRotation = CharacterRotation;
         m_ZodeTransform->Rotate({0, CharacterRotation, 0});
+        _lastRotation = CharacterRotation;
+        _resetCharacterRotationAt = Time::Now() + m_ResetDelay;
         return;
     }
     CharacterRotation = _lastRotation = 0;

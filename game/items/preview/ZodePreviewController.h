@@ -22,9 +22,6 @@ public:
     /// What the camera sees.
     Ref<Sprite> CreatePicture() const;
 
-    /// Degrees to turn this frame.
-    float CharacterRotation = 0;
-
 private:
     void Start() override;
     void Update() override;
@@ -34,15 +31,20 @@ private:
 
     Ref<Transform> m_ZodeTransform, m_ZodePreviewRoot, m_CameraRoot;
     Ref<LegsAnimator> m_LegsAnimator;
-    Ref<Camera> m_RTCamera;
     float m_ResetDelay = 1, m_ResetSpeed = 10;
     float m_CameraMoveSpeed = 1, m_MaxCameraRotation = 20;
+    Ref<Camera> m_RTCamera;
 
+public:
+    /// Degrees to turn this frame.
+    float CharacterRotation = 0;
+
+private:
     float _lastRotation = 0, _resetCharacterRotationAt = 0;
+    bool _characterMoving = false;
     /// Seconds until the sway goes on.
     float _resetCameraRotationAt = 0;
     float _cameraRotateTick = 0;
-    bool _characterMoving = false;
 };
 
 /// Shows the preview on the image beside it, and eases drags across it into turns.
@@ -57,8 +59,8 @@ public:
 private:
     void Update() override;
 
-    float m_DragSensitivity = 3, m_InputSmoothing = 0.5f;
     Ref<ZodePreviewController> _controller;
+    float m_DragSensitivity = 3, m_InputSmoothing = 0.5f;
     float _targetRotation = 0, _currentRotation = 0;
 };
 
