@@ -47,6 +47,7 @@ void TutorialManager::Start()
     // A dungeon, reached from the console before the lesson ends, loads this scene too but has no cove to teach in.
     const auto inDungeon = [] { return LevelManager::Instance && LevelManager::Instance->IsInDungeon(); };
     LevelController::WhenLevelLoaded({this, [this, inDungeon] {
+                                          LevelController::OnLevelLoaded.UnsubscribeAll(this);
                                           if (!TutorialComplete() && !inDungeon())
                                               StartRoutine(SetUp());
                                       }});
@@ -158,6 +159,7 @@ Routine TutorialManager::ShowNest()
 
 void TutorialManager::StartChain()
 {
+    // Once: both the camera tour and an early arrival at the nest come here.
     if (!ObjectiveManager::Instance->IsInitialized)
         ObjectiveManager::Instance->Initialize(true);
 }
