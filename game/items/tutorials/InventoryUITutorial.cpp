@@ -28,9 +28,9 @@
 
 namespace Pelanor {
 
-REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_ItemScrollView, m_LeftSlotUnlocker, m_RightSlotUnlocker,
-         m_ItemForLeftSlotUnlockTutorial, m_ItemForRightSlotUnlockTutorial, m_BossKillKeyForLeftSlotTutorial,
-         m_QuestToBeCompletedForUnlockTutorial, m_InventoryTutorialDelay);
+REGISTER(InventoryUITutorial, m_PlayerInventoryUI, m_ItemScrollView, m_QuestToBeCompletedForUnlockTutorial,
+         m_LeftSlotUnlocker, m_RightSlotUnlocker, m_ItemForLeftSlotUnlockTutorial, m_ItemForRightSlotUnlockTutorial,
+         m_BossKillKeyForLeftSlotTutorial, m_InventoryTutorialDelay);
 
 namespace {
 
@@ -223,7 +223,7 @@ Routine InventoryUITutorial::ItemSteps()
             BlockUIInteraction();
         }
         const Ref<RectTransform> card = RectOf(_itemCardViewForTutorial);
-        TryScrollToItem(card, {this, [] {}});
+        TryScrollToItem(card, {this, [] {}}, false);
         _itemCardViewForTutorial->ItemClickedEvent.UnsubscribeAll(this);
         _itemCardViewForTutorial->ItemClickedEvent.Subscribe(this,
                                                              [this](const ItemClickEventArgs&) { OnCardClicked(); });

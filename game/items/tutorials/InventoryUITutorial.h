@@ -44,24 +44,24 @@ class InventoryUITutorial : public ItemGridTutorial {
 public:
     Ref<PlayerInventoryUI> m_PlayerInventoryUI;
     Ref<ScrollView> m_ItemScrollView;
+    /// Its reward, if not a weapon, opens the inventory when the quest is done.
+    OptionalRef<BaseSideQuest> m_QuestToBeCompletedForUnlockTutorial;
     Ref<InventorySlotUnlocker> m_LeftSlotUnlocker, m_RightSlotUnlocker;
     // Without these two, any weapon starts the claws' lesson.
     OptionalRef<ItemData> m_ItemForLeftSlotUnlockTutorial;
     OptionalRef<ItemData> m_ItemForRightSlotUnlockTutorial;
     OptionalRef<SaveSystemBoolKey> m_BossKillKeyForLeftSlotTutorial;
-    /// Its reward, if not a weapon, opens the inventory when the quest is done.
-    OptionalRef<BaseSideQuest> m_QuestToBeCompletedForUnlockTutorial;
     float m_InventoryTutorialDelay = 1.5f;
 
 private:
     Ref<ScrollView> ItemScrollView() const override { return m_ItemScrollView; }
 
-    std::vector<Ref<CollectRewardUI>> _rewardPanels;
-    Ref<BestItemEquipTutorial> _bestItemEquipTutorial;
-    bool _isTutorialShowing = false;
-    bool _inventoryOpening = false;
     OwnedItem _targetItem;
     Ref<ItemCardView> _itemCardViewForTutorial;
+    Ref<BestItemEquipTutorial> _bestItemEquipTutorial;
+    bool _isTutorialShowing = false;
+    std::vector<Ref<CollectRewardUI>> _rewardPanels;
+    bool _inventoryOpening = false;
 };
 
 } // namespace Pelanor
