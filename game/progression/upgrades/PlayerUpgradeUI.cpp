@@ -47,6 +47,13 @@ void PlayerUpgradeUI::Start()
     m_PlayerData->StatUpgradeEvent.Subscribe(this, &PlayerUpgradeUI::OnStatUpgraded);
 }
 
+void PlayerUpgradeUI::OnDestroy()
+{
+    if (m_PlayerData)
+        m_PlayerData->StatUpgradeEvent.Unsubscribe(this, &PlayerUpgradeUI::OnStatUpgraded);
+    UIPanel::OnDestroy();
+}
+
 bool PlayerUpgradeUI::IsUnlocked() const { return m_UnlockedBoolKey->GetValue(); }
 
 std::vector<Ref<UpgradeStatItemPlayer>> PlayerUpgradeUI::GetUpgradeStatItemPlayerList() const

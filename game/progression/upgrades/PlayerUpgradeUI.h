@@ -47,6 +47,7 @@ private:
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;
+    void OnDestroy() override;
     void OnStatUpgraded();
     void CaptureLayoutBase();
     Routine RebuildCurrencyLabelLayout();

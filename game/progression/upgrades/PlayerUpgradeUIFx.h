@@ -17,13 +17,13 @@ class PlayerUpgradeUIFx : public Component {
 
 public:
     void Play();
-
-private:
-    void OnCreate() override;
     void RotatePattern();
     void SetPattern();
     void SetItemSpace() { SetSpacing(m_ItemStartSpacing); }
     void AnimateItems();
+
+private:
+    void OnCreate() override;
     void SetSpacing(float spacing);
 
     Ref<Timeline> m_Timeline;
