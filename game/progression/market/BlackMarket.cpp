@@ -29,6 +29,13 @@ void BlackMarket::PopIn()
     Tween::Scale(GetTransform(), 1, 0.5f).From(0.0f).SetEase(Ease::OutBack);
 }
 
+void BlackMarket::OnDestroy()
+{
+    PlayerInteractionStructure::OnDestroy();
+    if (m_FocusCompleteKey)
+        m_FocusCompleteKey->OnValueChanged.UnsubscribeAll(this);
+}
+
 bool BlackMarket::IsFocusComplete() const { return m_FocusCompleteKey->GetValue(); }
 
 void BlackMarket::CompleteFocus() { m_FocusCompleteKey->SetValue(true); }

@@ -24,6 +24,7 @@ public:
     Ref<Transform> CameraFocusPoint;
 
 private:
+    void OnDestroy() override;
     void PopIn();
 
     Ref<StructureUnlocker> m_Unlocker;

@@ -25,8 +25,8 @@
 namespace Pelanor {
 
 REGISTER(BlackMarketUpgradeController, m_BlackMarketUpgradeData, m_BlackMarket, m_BlackMarketUI, m_BlackUnlockAtLevel,
-         m_UseExternalUnlocker, m_UpgradeButton, m_RowTemplate, m_UpgradeItemsParent, m_LevelText, m_LevelSlider,
-         m_InteractionLevelText, m_InteractionLevelSlider, m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar,
+         m_UseExternalUnlocker, m_UpgradeButton, m_RowTemplate, m_UpgradeItemsParent, m_LevelText,
+         m_InteractionLevelText, m_LevelSlider, m_InteractionLevelSlider, m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar,
          m_NotificationBadge1, m_NotificationBadge2, m_GemCurrency);
 
 bool BlackMarketUpgradeController::IsMax() const { return m_BlackMarketUpgradeData->IsMarketLevelMax(); }
@@ -66,13 +66,28 @@ void BlackMarketUpgradeController::Start()
     UpdateValues();
     m_BlackMarketUI->ShowUpgradeButton(IsReadyForNextLevelUpgrade());
     m_GemCurrency->Update.Subscribe(this, &BlackMarketUpgradeController::UpdateNotificationVisual);
-    LevelController::WhenGameplaySceneLoaded({this, &BlackMarketUpgradeController::UpdateNotificationVisual});
+    if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
+        UpdateNotificationVisual();
+    else
+        LevelController::OnGameplaySceneLoaded.Subscribe(this, [this] {
+            LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+            UpdateNotificationVisual();
+        });
 }
 
 void BlackMarketUpgradeController::OnDestroy()
 {
-    if (m_BlackMarket && !m_BlackMarket->IsFocusComplete() && LevelUpActionsController::Instance)
+    if (m_GemCurrency)
+        m_GemCurrency->Update.UnsubscribeAll(this);
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    if (PlayerLevelManager::Instance)
+        PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
+    if (m_UpgradeButton)
+        m_UpgradeButton->OnUpgradeButtonClickEvent.UnsubscribeAll(this);
+    if (m_BlackMarket && !m_BlackMarket->IsFocusComplete() && LevelUpActionsController::Instance) {
+        LevelUpActionsController::Instance->OnAllLevelUpActionsCompleted.UnsubscribeAll(this);
         LevelUpActionsController::Instance->RemoveFromILevelUpAction(this);
+    }
 }
 
 void BlackMarketUpgradeController::CreateRows()

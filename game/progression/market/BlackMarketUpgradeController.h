@@ -71,9 +71,10 @@ private:
     Prefab<UpgradeStatItemBlackMarket> m_RowTemplate;
     Ref<VerticalLayout> m_UpgradeItemsParent;
     Ref<Text> m_LevelText;
-    Ref<Image> m_LevelSlider;
     // The same progress over the stall, beside its button.
     OptionalRef<Text> m_InteractionLevelText;
+    Ref<Image> m_LevelSlider;
+    /// An image fill, as on the screen: the stall's bar has no handle to drag, so a slider would only add one.
     OptionalRef<Image> m_InteractionLevelSlider;
     Ref<FarmLevelStar> m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar;
     Ref<SceneObject> m_NotificationBadge1;
