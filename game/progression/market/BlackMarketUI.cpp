@@ -23,10 +23,26 @@
 
 namespace Pelanor {
 
-REGISTER(BlackMarketUI, m_BlackMarketController, m_CloseButton, m_BlackMarketUIFx, m_UpgradeButtonParent,
-         LevelArrowStatObj, m_LeftLevelImage, m_RightLevelImage, m_BlackMarketLevelStats, m_ScrollRect,
-         m_ProgressbarRect, m_ScrollViewRect, m_ProgressbarWidthWithButton, m_ProgressbarWidthWithoutButton,
-         m_ScrollViewBottomWithButton, m_ScrollViewBottomWithoutButton, m_ExtraPadding, m_DelayAutoItemScroll);
+REGISTER(BlackMarketUI, m_BlackMarketController, m_CloseButton, m_UpgradeButtonParent, LevelArrowStatObj,
+         m_LeftLevelImage, m_RightLevelImage, m_BlackMarketLevelStats, m_ProgressbarRect, m_LevelFrameRect,
+         m_ScrollViewRect, m_ScrollRect, m_Content, m_LayoutGroup, m_ExtraPadding, m_DelayAutoItemScroll,
+         m_BlackMarketUIFx);
+
+namespace {
+
+constexpr float LayoutSeconds = 0.25f;
+
+/// Only the one dimension moves; the other keeps what the layout gave it.
+void TweenSize(Ref<RectTransform> rect, Axis axis, float size)
+{
+    Tween::KillOf(rect.Get());
+    const float from = axis == Axis::Horizontal ? rect->Size().x : rect->Size().y;
+    Tween::Value(rect, from, size, LayoutSeconds, [rect, axis](float value) {
+        rect->SetSize(axis, value);
+    }).SetEase(Ease::OutQuad);
+}
+
+} // namespace
 
 REGISTER(BlackMarketLevelStatText, m_StatText);
 
@@ -54,16 +70,17 @@ void BlackMarketUI::OnDestroy()
 
 void BlackMarketUI::OnGameplaySceneLoaded()
 {
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &BlackMarketUI::OnGameplaySceneLoaded);
     if (const auto handlers = FindComponents<PlayerModelHandler>(); !handlers.empty())
         _playerModelHandler = handlers.front();
     if (const auto canvas = GetComponentInParent<Canvas>(); canvas && CameraController::Instance)
         canvas->SetCamera(CameraController::Instance->UICamera());
 }
 
-void BlackMarketUI::ShowUpgradeButton(bool show)
+void BlackMarketUI::ShowUpgradeButton(bool showUpgradeButton)
 {
     const Ref<Transform> button = m_UpgradeButtonParent->GetTransform();
-    const bool withButton = show || m_BlackMarketController->IsMax();
+    const bool withButton = showUpgradeButton || m_BlackMarketController->IsMax();
     if (!withButton) {
         _updateBlackmarketbuttonSequence.Kill();
         button->SetLocalScale(Vec3(0));
@@ -73,20 +90,9 @@ void BlackMarketUI::ShowUpgradeButton(bool show)
         m_UpgradeButtonParent->SetActive(true);
         PlayUpgradeButtonAnimation(0.2f);
     }
-    if (m_ProgressbarRect) {
-        const float width = withButton ? m_ProgressbarWidthWithButton : m_ProgressbarWidthWithoutButton;
-        Tween::KillOf(m_ProgressbarRect.Get());
-        // The tween moves the size delta: its height is kept as a delta, or stretched anchors would add their span.
-        Tween::Size(m_ProgressbarRect, Vec2(width, m_ProgressbarRect->SizeDelta().y), 0.25f).SetEase(Ease::OutQuad);
-    }
-    if (m_ScrollViewRect) {
-        const float bottom = withButton ? m_ScrollViewBottomWithButton : m_ScrollViewBottomWithoutButton;
-        const Ref<RectTransform> rows = m_ScrollViewRect;
-        Tween::KillOf(rows.Get());
-        Tween::Value(rows, rows->OffsetMin().y, bottom, 0.25f, [rows](float y) {
-            rows->SetOffsetMin(Vec2(rows->OffsetMin().x, y));
-        }).SetEase(Ease::OutQuad);
-    }
+    TweenSize(m_ProgressbarRect, Axis::Horizontal, withButton ? _sliderCollapsedWidth : _sliderExpandedWidth);
+    TweenSize(m_LevelFrameRect, Axis::Vertical, withButton ? _farmLevelExpandedWidth : _farmLevelCollapsedWidth);
+    TweenSize(m_ScrollViewRect, Axis::Vertical, withButton ? _scrollViewCollapsedWidth : _scrollViewExpandedWidth);
 }
 
 void BlackMarketUI::PlayUpgradeButtonAnimation(float startDelay)
@@ -139,11 +145,9 @@ void BlackMarketUI::ScrollToCurrentRow()
     const Ref<UpgradeStatItemBlackMarket> row = m_BlackMarketController->RowAt(0);
     if (index == 0 || !row)
         return;
-    const Ref<RectTransform> content = m_ScrollRect->Content;
-    const auto layout = content->GetComponent<LineLayout>();
     const float target =
-        ScrollTarget(index, RectOf(row)->Size().y, m_ExtraPadding, layout ? layout->Spacing : 0,
-                     layout ? layout->Padding.top : 0, content->Size().y, m_ScrollRect->Viewport()->Size().y);
+        ScrollTarget(index, RectOf(row)->Size().y, m_ExtraPadding, m_LayoutGroup->Spacing, m_LayoutGroup->Padding.top,
+                     m_Content->Size().y, m_ScrollRect->Viewport()->Size().y);
     const Ref<ScrollView> scroll = m_ScrollRect;
     CallAfter(m_DelayAutoItemScroll, [this, scroll, target] {
         Tween::Value(this, 1.0f, target, 0.4f, [scroll](float y) {

@@ -8,6 +8,7 @@ class Button;
 class Image;
 class ScrollView;
 class Text;
+class VerticalLayout;
 } // namespace Engine
 
 namespace Pelanor {
@@ -35,7 +36,7 @@ class BlackMarketUI : public UIPanel {
     ENGINE_TYPE(BlackMarketUI, UIPanel)
 
 public:
-    void ShowUpgradeButton(bool show);
+    void ShowUpgradeButton(bool showUpgradeButton);
     void UpdateLevelItemIcons(Ref<Sprite> current, Ref<Sprite> next);
     void UpdateLevelStats(const std::vector<std::string>& texts);
     void SetupMaxVisual();
@@ -62,19 +63,28 @@ private:
 
     Ref<BlackMarketUpgradeController> m_BlackMarketController;
     Ref<Button> m_CloseButton;
-    OptionalRef<BlackMarketUIFx> m_BlackMarketUIFx;
     Ref<SceneObject> m_UpgradeButtonParent, LevelArrowStatObj;
     Ref<Image> m_LeftLevelImage, m_RightLevelImage;
     std::vector<Ref<BlackMarketLevelStatText>> m_BlackMarketLevelStats;
+
+    // Without the level button the bar widens and the rows reach up to the level frame; with it the frame grows to
+    // hold the button beside the bar.
+    Ref<RectTransform> m_ProgressbarRect;
+    Ref<RectTransform> m_LevelFrameRect;
+    Ref<RectTransform> m_ScrollViewRect;
+    float _sliderExpandedWidth = 989, _sliderCollapsedWidth = 705;
+    float _scrollViewExpandedWidth = 1060, _scrollViewCollapsedWidth = 985;
+    float _farmLevelExpandedWidth = 425, _farmLevelCollapsedWidth = 350;
+
     Ref<ScrollView> m_ScrollRect;
-    // Without the level button the bar widens and the rows reach down to the balance.
-    OptionalRef<RectTransform> m_ProgressbarRect, m_ScrollViewRect;
-    float m_ProgressbarWidthWithButton = 600, m_ProgressbarWidthWithoutButton = 760;
-    float m_ScrollViewBottomWithButton = 170, m_ScrollViewBottomWithoutButton = 150;
+    Ref<RectTransform> m_Content;
+    Ref<VerticalLayout> m_LayoutGroup;
     float m_ExtraPadding = 0, m_DelayAutoItemScroll = 0.1f;
-    Sequence _updateBlackmarketbuttonSequence;
+
+    OptionalRef<BlackMarketUIFx> m_BlackMarketUIFx;
     OptionalRef<PlayerModelHandler> _playerModelHandler;
     bool _showingPlayerUpgradeAnimation = false;
+    Sequence _updateBlackmarketbuttonSequence;
 };
 
 } // namespace Pelanor

@@ -26,8 +26,8 @@ namespace Pelanor {
 
 REGISTER(BlackMarketUpgradeController, m_BlackMarketUpgradeData, m_BlackMarket, m_BlackMarketUI, m_BlackUnlockAtLevel,
          m_UseExternalUnlocker, m_UpgradeButton, m_RowTemplate, m_UpgradeItemsParent, m_LevelText,
-         m_InteractionLevelText, m_LevelSlider, m_InteractionLevelSlider, m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar,
-         m_NotificationBadge1, m_NotificationBadge2, m_GemCurrency);
+         m_InteractionLevelText, m_LevelSlider, m_InteractionLevelSlider, m_CurrentBlackMarketLevelStar,
+         m_NextBlackMarketLevelStar, m_NotificationBadge1, m_NotificationBadge2, m_GemCurrency);
 
 bool BlackMarketUpgradeController::IsMax() const { return m_BlackMarketUpgradeData->IsMarketLevelMax(); }
 
