@@ -133,6 +133,8 @@ void StatUpgradeButton::SetLook(bool pressable)
 {
     Engine::Button& button = *m_Button;
     if (m_UseImage) {
+        // The sprites change over the button's tint rather than as a bare swap, so that a template without a pressed
+        // sprite still shows a press.
         const OptionalRef<Sprite> look = pressable ? m_ButtonDefaultSprite : m_InsufficientButtonSprite;
         button.TargetGraphic().As<Image>()->SetSprite(look);
         button.HighlightedSprite = button.SelectedSprite = look;

@@ -47,6 +47,8 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Advance(1);
         // Below the cap there is no level button, and the rows take its room.
         EXPECT_FALSE(player.Sees("Market Screen/Level Up"));
+        const auto frame = [&] { return RectOf(controller->GetTransform()->FindDescendant("Level Frame"))->Size().y; };
+        EXPECT_FLOAT_EQ(frame(), 350);
         // The stars count the market levels bought.
         EXPECT_TRUE(player.Reads("Market Screen/This Level/Caption").ends_with(" 0"));
         EXPECT_TRUE(player.Reads("Market Screen/Next Level/Caption").ends_with(" 1"));
@@ -62,6 +64,13 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
             controller->RowToFocus()->GetButton()->OnClick.Raise();
         player.Advance(1);
+        // The level button takes its place beside the bar, and the frame grows by as much as the rows give up.
+        const auto size = [&](const char* name) {
+            return RectOf(controller->GetTransform()->FindDescendant(name))->Size();
+        };
+        EXPECT_FLOAT_EQ(size("Progress").x, 705);
+        EXPECT_FLOAT_EQ(size("Level Frame").y, 425);
+        EXPECT_FLOAT_EQ(size("Rows").y, 985);
         player.Screenshot("market");
         player.Tap("Market Screen/Level Up/Buy");
         player.Advance(10);
