@@ -166,6 +166,8 @@ int TreasureChestSlotData::GetAmountOverTime() const
 
 std::string TreasureChestSlotData::GetChestBuyAmount() const
 {
+    if (!TreasureChestData || !TreasureChestData->ChestBuyCost.m_Currency)
+        return "";
     const ChestConfig::CurrencyAmountData price{TreasureChestData->ChestBuyCost.m_Currency, GetAmountOverTime()};
     return price.GetCurrencyIconWithAmount();
 }
