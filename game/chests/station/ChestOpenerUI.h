@@ -32,7 +32,7 @@ public:
     void AddChestToSlot(Ref<TreasureChestData> chest);
 
     /// The chest tutorial listens to its click.
-    Ref<Button> m_Button;
+    Ref<Engine::Button> Button() const { return m_Button; }
 
 private:
     void OnEnable() override;
@@ -44,6 +44,7 @@ private:
     void UpdateChestImage();
 
     Ref<Image> m_ChestPreviewImage;
+    Ref<Engine::Button> m_Button;
     /// Carries the slot's click.
     Ref<AdButton> m_AdButton;
     Ref<SceneObject> m_CurrencyObject;

@@ -28,7 +28,7 @@ namespace Pelanor {
 REGISTER(TreasureChestTutorialController, m_TreasureChestStationKey, m_RequiredXp, m_RequiredSideQuest,
          m_RequiredMinObjective, m_TreasureChestStation, m_ChestSpawner);
 
-static Ref<Button> FirstSlotButton() { return ChestOpenerUI::Instance->TreasureChestSlots().at(0)->m_Button; }
+static Ref<Button> FirstSlotButton() { return ChestOpenerUI::Instance->TreasureChestSlots().at(0)->Button(); }
 
 bool TreasureChestTutorialController::WasTutorialShown() { return SaveSystem::GetBool(ShowedChestOpenerTutorialKey); }
 

@@ -8,7 +8,7 @@
 
 namespace Pelanor {
 
-REGISTER(BlackMarket, CameraFocusPoint, m_Unlocker, m_FocusCompleteKey);
+REGISTER(BlackMarket, m_Unlocker, m_FocusCompleteKey, CameraFocusPoint);
 
 void BlackMarket::Initialize()
 {

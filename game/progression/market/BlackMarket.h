@@ -21,14 +21,15 @@ public:
     bool CanInteract() const override { return IsMarketUnlocked(); }
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
-    Ref<Transform> CameraFocusPoint;
-
 private:
     void OnDestroy() override;
     void PopIn();
 
     Ref<StructureUnlocker> m_Unlocker;
     Ref<SaveSystemBoolKey> m_FocusCompleteKey;
+
+public:
+    Ref<Transform> CameraFocusPoint;
 };
 
 } // namespace Pelanor
