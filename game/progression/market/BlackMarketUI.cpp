@@ -52,6 +52,13 @@ void BlackMarketLevelStatText::SetStat(const std::string& text)
     m_StatText->SetText(text);
 }
 
+void BlackMarketUI::OnCreate()
+{
+    Base::OnCreate();
+    // Empty until the level button first pops.
+    _updateBlackmarketbuttonSequence = Sequence::Create(this).Paused();
+}
+
 void BlackMarketUI::Start()
 {
     Base::Start();

@@ -49,6 +49,7 @@ public:
     Event<> OnHideCompletedEvent;
 
 private:
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     void BeforeShow() override;
