@@ -12,7 +12,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/ui/currency/CurrencyController.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::SocialMedia {
 
 REGISTER(SocialMediaLinkSO, m_PlatformName, m_LocalizedName, m_AndroidURL, m_Icon, m_CurrencyReward, m_NormalColor,
          m_DisabledColor);
@@ -141,4 +141,4 @@ void SnsPopupUI::OnCloseButtonClicked()
     PlayHide();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::SocialMedia

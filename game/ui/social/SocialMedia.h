@@ -13,6 +13,7 @@ class Text;
 } // namespace Engine
 
 namespace Pelanor {
+namespace UI::SocialMedia {
 
 /// One of the publisher's pages, with the reward for its first visit.
 class SocialMediaLinkSO : public Asset {
@@ -93,5 +94,13 @@ private:
     OptionalRef<Button> m_SnsPopupOpenBtn;
     Ref<Button> m_CloseButton;
 };
+
+} // namespace UI::SocialMedia
+
+using UI::SocialMedia::SnsPopupUI;
+using UI::SocialMedia::SocialMediaButtonController;
+using UI::SocialMedia::SocialMediaDataManager;
+using UI::SocialMedia::SocialMediaLinkSO;
+using UI::SocialMedia::SocialMediaUIManager;
 
 } // namespace Pelanor
