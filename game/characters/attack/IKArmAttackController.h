@@ -11,7 +11,10 @@ using Utilities::TriggerEventLauncher;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 
 /// Keeps the nearest enemy of its own trigger as the target of one arm.
 class IKArmAttackController : public Component {

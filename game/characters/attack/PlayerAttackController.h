@@ -16,7 +16,10 @@ using Utilities::TriggerEventLauncher;
 namespace Pelanor {
 
 class CargoStorage;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class PlayerEnemyChaseController;
 namespace Characters::Player {
 class PlayerMovementController;

@@ -13,7 +13,10 @@ class Animator;
 namespace Pelanor {
 
 class CargoStorage;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class PlayerAttackController;
 class PlayerData;
 class PlayerEntity;

@@ -17,7 +17,10 @@ using Utilities::TriggerEventLauncher;
 namespace Pelanor {
 
 class CargoStorage;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class PlayerAttackController;
 class PlayerData;
 class PlayerEntity;

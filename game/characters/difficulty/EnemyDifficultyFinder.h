@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 
 ENGINE_ENUM(EnemyDifficulty, Easy = 0, Normal = 1, Hard = 2, Impossible = 3);
 

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Data {
 class InflictedDamageEffectData;
 }

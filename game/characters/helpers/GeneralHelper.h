@@ -12,7 +12,10 @@ class RectTransform;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 
 namespace GeneralHelper {
 

@@ -13,7 +13,10 @@ using Utilities::TriggerEventLauncher;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters {
 class Entity;
 }

@@ -10,7 +10,10 @@ class PhysicsBody;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class PlayerEntity;
 class PoolReleaser;
 

@@ -12,7 +12,10 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace ItemInventorySystem {
 class ItemRuntimeData;
 }

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class Weapon;
 
 /// Knocks back the enemies that the weapon on its object hits, or those that it is given.

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 /// Which enemies live in which area, for the diary.
 class AreaCollectionData : public Asset {

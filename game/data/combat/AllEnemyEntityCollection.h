@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 namespace Data {
 

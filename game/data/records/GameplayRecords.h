@@ -10,7 +10,10 @@ namespace Data {
 class AllEnemyEntityCollection;
 }
 using Data::AllEnemyEntityCollection;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class ItemData;
 
 /// The player's lifetime counters. Each change is saved before it is announced; what has no counter is ignored.

@@ -7,8 +7,14 @@
 namespace Pelanor {
 
 class Currency;
+namespace Characters::Enemy {
 class DroppableItemContainer;
+}
+using Characters::Enemy::DroppableItemContainer;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 namespace Dungeon {
 

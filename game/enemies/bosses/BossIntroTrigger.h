@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class BossPreyZone;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters::Enemy {
 class EnemyTargetDetector;
 } // namespace Characters::Enemy

@@ -10,12 +10,17 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters {
 class Entity;
 }
 using Characters::Entity;
 class ObjectPoolKey;
+
+namespace Characters::Enemy {
 
 /// Calls waves of minions round a boss whose health is low, and takes them away again.
 class HealthThresholdSummonController : public Component {
@@ -78,6 +83,11 @@ private:
     OrderedMap<Ref<EnemyEntity>, int> _minionWaveLookup;
 };
 
+} // namespace Characters::Enemy
+using Characters::Enemy::HealthThresholdSummonController;
+
+namespace Characters::Enemy::FSM::States {
+
 /// The clip during which the minions appear.
 class SummonMinionsAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(SummonMinionsAttackState, EnemySimpleAttackState)
@@ -103,5 +113,8 @@ private:
     bool _hasPreparedSummon = false;
     bool _hasSpawnedMinions = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::SummonMinionsAttackState;
 
 } // namespace Pelanor

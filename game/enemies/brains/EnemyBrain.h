@@ -11,10 +11,15 @@ namespace Characters {
 class Entity;
 }
 using Characters::Entity;
+namespace Characters::Enemy::FSM::States {
 class EnemyBaseStunState;
+}
+using Characters::Enemy::FSM::States::EnemyBaseStunState;
 
 /// When a brain rests while out of view.
 ENGINE_ENUM(CullCheckerType, None = 0, UseOnlyInCertainStates = 1, UseAlways = 2);
+
+namespace Characters::Enemy::FSM::Brains {
 
 /// An enemy's state machine. Derived brains hold the states and the rules between them.
 class EnemyBrain : public Component {
@@ -104,5 +109,8 @@ private:
     bool _isStunDisabledTemporarily = false;
     bool _useCullChecker = false;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+using Characters::Enemy::FSM::Brains::EnemyBrain;
 
 } // namespace Pelanor

@@ -4,8 +4,14 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters::Enemy::Movement {
 class EnemyMovement;
 } // namespace Characters::Enemy::Movement
@@ -16,6 +22,8 @@ namespace Characters::Enemy {
 class EnemyTargetDetector;
 } // namespace Characters::Enemy
 using Characters::Enemy::EnemyTargetDetector;
+
+namespace Characters::Enemy::FSM {
 
 /// The parts of an enemy, as its states see them.
 struct EnemyContext {
@@ -36,5 +44,8 @@ struct EnemyContext {
 
     FIELDS(m_AnimatorMoveField)
 };
+
+} // namespace Characters::Enemy::FSM
+using Characters::Enemy::FSM::EnemyContext;
 
 } // namespace Pelanor

@@ -21,6 +21,8 @@ struct DamageAffinity {
     FIELDS(m_DamageType, m_ValuePercent)
 };
 
+namespace Characters::Enemy {
+
 /// One kind of enemy. The asset's name forms the save key of its kill count.
 class EnemyEntityData : public Asset, public IDiarySubject {
     ENGINE_TYPE(EnemyEntityData, Asset)
@@ -81,5 +83,8 @@ public:
 private:
     const DamageAffinity* FindAffinity(DamageType type) const;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyEntityData;
 
 } // namespace Pelanor

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 /// The numbers of one spawn: its kind's, scaled by a tier.
 struct EnemyRuntimeData {

@@ -13,12 +13,17 @@ struct NavAreaMask;
 namespace Pelanor {
 
 class Area;
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
 class EnemyKillRewardBehaviour;
 class HealthBarUIEntity;
 class IKnockbackable;
 class PoolReleaser;
 class QuestTargetIndicator;
+
+namespace Characters::Enemy {
 
 /// A pooled creature that the crab can hunt. What it does is up to the brain beside it.
 class EnemyEntity : public Entity, public ICollectibleProvider {
@@ -98,5 +103,8 @@ private:
     Ref<IKnockbackable> _knockbackable;
     Ref<EnemyBrain> _enemyBrain;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyEntity;
 
 } // namespace Pelanor

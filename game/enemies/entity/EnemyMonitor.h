@@ -5,7 +5,12 @@
 namespace Pelanor {
 
 class Currency;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
+
+namespace Characters::Enemy {
 
 /// Knows every living enemy, announces spawns and deaths, and keeps the kill records.
 class EnemyMonitor : public Component {
@@ -37,5 +42,8 @@ public:
 private:
     void OnCreate() override { Instance = this; }
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyMonitor;
 
 } // namespace Pelanor

@@ -9,7 +9,10 @@ class NavAgent;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 
 namespace Characters::Enemy::Movement {
 

@@ -10,7 +10,10 @@ class NavAgent;
 namespace Pelanor {
 
 class CullChecker;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 
 /// Makes the walk animation follow the agent's speed.
 class NavmeshToAnimator : public Component {

@@ -8,6 +8,8 @@ class BoxCollider;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
+
 /// Eases a hitbox between its authored shape and a larger one.
 class ColliderExpansion : public Component {
     ENGINE_TYPE(ColliderExpansion, Component)
@@ -27,5 +29,8 @@ private:
     Vec3 _initialSize;
     Vec3 _initialPosition;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::ColliderExpansion;
 
 } // namespace Pelanor

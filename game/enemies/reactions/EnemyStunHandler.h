@@ -8,9 +8,20 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
+namespace Characters::Enemy::FSM::States {
 class EnemyState;
+}
+using Characters::Enemy::FSM::States::EnemyState;
+
+namespace Characters::Enemy {
 
 /// Shows a stun: the label, the dizzy clip and the stars over the head.
 class EnemyStunHandler : public Component {
@@ -33,5 +44,8 @@ private:
     Ref<EnemyEntity> _enemyEntity;
     RoutineHandle _delayedStop;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyStunHandler;
 
 } // namespace Pelanor

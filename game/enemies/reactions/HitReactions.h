@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters::Enemy {
 class EnemyTargetDetector;
 } // namespace Characters::Enemy
@@ -30,6 +33,8 @@ private:
     bool _isStrikingBack = false;
 };
 
+namespace Characters::Enemy {
+
 class DealElectricDamageOnDamageReceived : public CounterHitBase {
     ENGINE_TYPE(DealElectricDamageOnDamageReceived, CounterHitBase)
 
@@ -39,6 +44,11 @@ class DealElectricDamageOnDamageReceived : public CounterHitBase {
     float m_ElectricDamagePercentage = 1;
 };
 
+} // namespace Characters::Enemy
+using Characters::Enemy::DealElectricDamageOnDamageReceived;
+
+namespace Characters::Enemy {
+
 class DealPoisonDamageOnDamageReceived : public CounterHitBase {
     ENGINE_TYPE(DealPoisonDamageOnDamageReceived, CounterHitBase)
 
@@ -47,6 +57,11 @@ class DealPoisonDamageOnDamageReceived : public CounterHitBase {
     /// The strength of the lingering poison, as a share of the enemy's damage.
     float m_PoisonDamagePercentage = 0.3f;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::DealPoisonDamageOnDamageReceived;
+
+namespace Characters::Enemy {
 
 /// Replays its effects at every hit that hurts.
 class PlayParticlesOnDamageReceived : public ParticlePlayerBase {
@@ -60,6 +75,11 @@ class PlayParticlesOnDamageReceived : public ParticlePlayerBase {
     Ref<EnemyEntity> _enemyEntity;
 };
 
+} // namespace Characters::Enemy
+using Characters::Enemy::PlayParticlesOnDamageReceived;
+
+namespace Characters::Enemy {
+
 /// The jellyfish's sparks; it behaves as the one above.
 class JellyfishHitParticlePlayer : public ParticlePlayerBase {
     ENGINE_TYPE(JellyfishHitParticlePlayer, ParticlePlayerBase)
@@ -71,5 +91,8 @@ class JellyfishHitParticlePlayer : public ParticlePlayerBase {
 
     Ref<EnemyEntity> _enemyEntity;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::JellyfishHitParticlePlayer;
 
 } // namespace Pelanor

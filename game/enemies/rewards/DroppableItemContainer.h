@@ -8,6 +8,8 @@ class BaseCollectible;
 class Currency;
 class ICollectibleProvider;
 
+namespace Characters::Enemy {
+
 /// One entry of a drop list: an amount of one currency or item, perhaps only by chance, thrown as several pickups.
 /// A plain value: whoever changes one works on a copy.
 class DroppableItemContainer {
@@ -96,5 +98,8 @@ private:
     int m_CargoForBundleDrop = 0;
     Ref<ICollectibleProvider> _collectibleProvider;
 };
+
+} // namespace Characters::Enemy
+using Characters::Enemy::DroppableItemContainer;
 
 } // namespace Pelanor

@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class DroppableItemUI;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters {
 class Entity;
 }

@@ -9,7 +9,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class ObjectPoolKey;
 namespace Characters {
 class Entity;

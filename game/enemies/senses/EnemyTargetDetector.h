@@ -15,10 +15,19 @@ using Utilities::TriggerEventLauncher;
 namespace Pelanor {
 
 class CullChecker;
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class EnemySpawnZone;
+namespace Characters::Enemy::FSM::States {
 class EnemyState;
+}
+using Characters::Enemy::FSM::States::EnemyState;
 class PlayerEntity;
 
 namespace Characters::Enemy {

@@ -8,9 +8,14 @@ class ParticleSystem;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class NavmeshToAnimator;
 class PlayerEntity;
+
+namespace Characters::Enemy::FSM::States {
 
 /// One thing that an enemy can be doing. Its brain owns it, and decides when it is current.
 class EnemyState : public Serializable {
@@ -111,26 +116,54 @@ private:
     Lifetime _visit;
 };
 
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyState;
+
 // The families by which brains type their slots.
+
+namespace Characters::Enemy::FSM::States {
 
 class EnemyBaseIdleState : public EnemyState {
     ENGINE_TYPE(EnemyBaseIdleState, EnemyState)
 };
 
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyBaseIdleState;
+
+namespace Characters::Enemy::FSM::States {
+
 class EnemyBaseChaseState : public EnemyState {
     ENGINE_TYPE(EnemyBaseChaseState, EnemyState)
 };
+
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyBaseChaseState;
+
+namespace Characters::Enemy::FSM::States {
 
 class EnemyBaseGoBackState : public EnemyState {
     ENGINE_TYPE(EnemyBaseGoBackState, EnemyState)
 };
 
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyBaseGoBackState;
+
+namespace Characters::Enemy::FSM::States {
+
 class EnemyBaseAttackState : public EnemyState {
     ENGINE_TYPE(EnemyBaseAttackState, EnemyState)
 };
 
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyBaseAttackState;
+
+namespace Characters::Enemy::FSM::States {
+
 class EnemyBaseFleeState : public EnemyState {
     ENGINE_TYPE(EnemyBaseFleeState, EnemyState)
 };
+
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyBaseFleeState;
 
 } // namespace Pelanor

@@ -22,8 +22,14 @@ namespace UI {
 class BossQuestUI;
 }
 using UI::BossQuestUI;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 namespace Data {
 

@@ -15,7 +15,10 @@ namespace Data {
 class BossQuestItemsCollection;
 }
 using Data::BossQuestItemsCollection;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 struct DamageAffinity;
 
 namespace UI {

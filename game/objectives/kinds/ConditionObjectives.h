@@ -21,7 +21,10 @@ namespace Data {
 class DungeonLevel;
 }
 using Data::DungeonLevel;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class IReachableArea;
 class ObjectiveFocusOnEntity;
 class ObjectiveSceneObjectKey;

@@ -5,8 +5,14 @@
 namespace Pelanor {
 
 class Currency;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class ObjectPoolKey;
 class ObjectiveSceneObjectKey;
 class PreyZone;

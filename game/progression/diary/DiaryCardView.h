@@ -11,7 +11,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class ItemData;
 
 /// A subject's card, covered until the subject has been met.

@@ -21,7 +21,10 @@ namespace UI::Achievements {
 class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class IDiarySubject;
 class ItemData;
 class RarityPerkItemSetup;

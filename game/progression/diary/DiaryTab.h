@@ -17,7 +17,10 @@ class Text;
 namespace Pelanor {
 
 class DiaryCollection;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class ItemData;
 class ItemSection;
 

@@ -8,7 +8,10 @@
 namespace Pelanor {
 
 class Currency;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 namespace Achievements {
 

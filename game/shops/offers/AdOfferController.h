@@ -13,7 +13,10 @@ class AdOfferRemoteConfigData;
 }
 using Data::AdOfferRemoteConfigData;
 class BlackMarketUpgradeData;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class IUsesAdOfferCurrency;
 class PlayerUpgradeData;
 

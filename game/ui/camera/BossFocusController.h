@@ -10,12 +10,18 @@ class VirtualCamera;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters {
 class Entity;
 }
 using Characters::Entity;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 
 /// Introduces a boss: its camera, its screen and its music, until the player chooses to fight.
 class BossFocusController : public Component {

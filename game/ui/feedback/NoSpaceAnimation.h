@@ -14,7 +14,10 @@ class Text;
 namespace Pelanor {
 
 class CargoStorage;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class PlayerAttackController;
 
 /// The message that pops out of the crab when it takes on a new enemy with a full hold. A field of the cargo bar.

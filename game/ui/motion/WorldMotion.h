@@ -11,7 +11,10 @@ class Renderer;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
 
 /// Sways a part of an enemy's model, faster while the enemy is hunting.
 class BoneWobble : public Component {

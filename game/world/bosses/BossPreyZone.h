@@ -19,8 +19,14 @@ namespace Pelanor {
 
 class BossResummonHandler;
 class CurrencyRewardData;
+namespace Characters::Enemy {
 class DroppableItemContainer;
+}
+using Characters::Enemy::DroppableItemContainer;
+namespace Characters::Enemy {
 class EnemyEntityData;
+}
+using Characters::Enemy::EnemyEntityData;
 class ReviveHandler;
 
 /// A timed zone that remembers its boss's defeats, gives an item for the first, and lets it be summoned again.

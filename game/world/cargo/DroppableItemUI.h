@@ -4,9 +4,15 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class EnemyKillRewardBehaviour;
+namespace Characters::Enemy {
 class DroppableItemContainer;
+}
+using Characters::Enemy::DroppableItemContainer;
 
 /// Shows over an enemy what it is sure to drop.
 class DroppableItemUI : public OverHeadStatItemUI {

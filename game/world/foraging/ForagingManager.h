@@ -8,7 +8,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 class EnemyKillRewardBehaviour;
 
 } // namespace Pelanor

@@ -13,8 +13,14 @@ class NavAgent;
 namespace Pelanor {
 
 class CullChecker;
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 
 /// Lets a creature's feet seek the ground while it stands, and leaves them to its clips while it walks or attacks.
 class IKToggleBasedOnNavmesh : public Component {

@@ -10,7 +10,10 @@ class NavAgent;
 namespace Pelanor {
 
 class Area;
+namespace Characters::Enemy {
 class EnemyEntity;
+}
+using Characters::Enemy::EnemyEntity;
 namespace Characters {
 class Entity;
 }

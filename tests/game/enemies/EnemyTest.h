@@ -7,7 +7,10 @@
 namespace Pelanor {
 
 class EnemySpawnZone;
+namespace Characters::Enemy::FSM::States {
 class EnemyState;
+}
+using Characters::Enemy::FSM::States::EnemyState;
 class PlayerEntity;
 
 /// Plays the real game on an empty floor far from the coast, where the crab does not strike by itself.

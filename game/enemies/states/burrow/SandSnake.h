@@ -10,7 +10,10 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::Brains {
 class EnemyBrain;
+}
+using Characters::Enemy::FSM::Brains::EnemyBrain;
 
 namespace Characters::Enemy::FSM {
 

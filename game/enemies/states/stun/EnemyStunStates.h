@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// What a brain needs of any stun state.
 class EnemyBaseStunState : public EnemyState {
     ENGINE_TYPE(EnemyBaseStunState, EnemyState)
@@ -27,6 +29,11 @@ public:
 protected:
     bool m_AllowStunEffect = false;
 };
+
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyBaseStunState;
+
+namespace Characters::Enemy::FSM::States {
 
 /// Stands dazed for a while, and cannot be stunned again until a cooldown has passed.
 class EnemyGroundedStunState : public EnemyBaseStunState {
@@ -65,5 +72,8 @@ protected:
     bool _canExitImmediately = false;
     float _lastStunEndTime = LongAgo;
 };
+
+} // namespace Characters::Enemy::FSM::States
+using Characters::Enemy::FSM::States::EnemyGroundedStunState;
 
 } // namespace Pelanor

@@ -13,7 +13,10 @@ class RectTransform;
 
 namespace Pelanor {
 
+namespace Characters::Enemy {
 class ColliderExpansion;
+}
+using Characters::Enemy::ColliderExpansion;
 namespace Characters {
 class Entity;
 }
