@@ -59,15 +59,16 @@ void EnemyJumpMovement::OnCreate()
     _agent = _enemyEntity->m_Agent;
     _animator = _enemyEntity->m_Animator;
     _airborneShadow = EnemyAirborneShadow(m_Shadow);
+    // A creature without a separate model hops with its whole body, rather than failing at its first jump.
     if (!m_MeshToMove)
-        m_MeshToMove = GetTransform();
+        m_MeshToMove = GetSceneObject();
 }
 
 void EnemyJumpMovement::Start()
 {
-    _regularMeshYPos = m_MeshToMove->Position().y;
-    _airborneShadow.Initialize(m_MeshToMove);
-    _airborneShadow.Reset(m_MeshToMove);
+    _regularMeshYPos = Mesh()->Position().y;
+    _airborneShadow.Initialize(Mesh());
+    _airborneShadow.Reset(Mesh());
 }
 
 void EnemyJumpMovement::Update()
@@ -79,7 +80,7 @@ void EnemyJumpMovement::Update()
     if (IsJumping)
         _airborneShadow.Project(GetTransform()->Position());
     else
-        _airborneShadow.Reset(m_MeshToMove);
+        _airborneShadow.Reset(Mesh());
     if (_restTimer > 0)
         _restTimer -= Time::Delta();
 }
@@ -116,7 +117,7 @@ void EnemyJumpMovement::Jump(Vec3 destination, float jumpHeight, std::optional<f
     IsJumping = _isJumpingUp = true;
     if (_agent)
         _agent->SetEnabled(false);
-    _regularMeshYPos = m_MeshToMove->Position().y;
+    _regularMeshYPos = Mesh()->Position().y;
     _airborneShadow.SetVisible(true);
     _airborneShadow.Prepare(_regularMeshYPos, jumpHeight);
     // A speed of 0 would never arrive.
@@ -125,14 +126,14 @@ void EnemyJumpMovement::Jump(Vec3 destination, float jumpHeight, std::optional<f
     _animator->ResetTrigger(IsJump);
     _animator->SetTrigger(IsJump);
     _jumpTriggerSetFrame = Time::FrameCount();
-    _jumpTween = HopArc(this, m_MeshToMove, destination, _regularMeshYPos + jumpHeight, destination.y, seconds,
+    _jumpTween = HopArc(this, Mesh(), destination, _regularMeshYPos + jumpHeight, destination.y, seconds,
                         {this, [this] { _isJumpingUp = false; }}, {this, [this] { OnJumpComplete(); }});
 }
 
 void EnemyJumpMovement::OnJumpComplete()
 {
-    LandAgent(_agent, m_MeshToMove->Position(), GetTransform()->Position());
-    _airborneShadow.Reset(m_MeshToMove);
+    LandAgent(_agent, Mesh()->Position(), GetTransform()->Position());
+    _airborneShadow.Reset(Mesh());
     IsJumping = ConsideredJumping = _isJumpingUp = false;
     _restTimer = _restDuration;
     _animator->ResetTrigger(IsJump);
@@ -147,17 +148,17 @@ void EnemyJumpMovement::StopJump(bool resetToRegularHeight)
     _rotationTween.Kill();
     _jumpTween.Kill();
     Tween::KillOf(GetTransform());
-    Tween::KillOf(m_MeshToMove);
+    Tween::KillOf(Mesh());
     _animator->SetBool(IsTurn, false);
     _animator->ResetTrigger(IsJump);
     _jumpTriggerSetFrame = -1;
     if (_agent)
         _agent->SetEnabled(true);
     if (resetToRegularHeight) {
-        const Vec3 at = m_MeshToMove->Position();
-        m_MeshToMove->SetPosition({at.x, _regularMeshYPos, at.z});
+        const Vec3 at = Mesh()->Position();
+        Mesh()->SetPosition({at.x, _regularMeshYPos, at.z});
     }
-    _airborneShadow.Reset(m_MeshToMove);
+    _airborneShadow.Reset(Mesh());
     IsJumping = ConsideredJumping = _isJumpingUp = false;
     _onComplete = {};
 }
@@ -190,8 +191,9 @@ void JumpMovement::OnCreate()
     const auto entity = GetComponent<EnemyEntity>();
     _animator = entity ? entity->m_Animator : nullptr;
     _agent = entity ? entity->m_Agent : nullptr;
+    // A creature without a separate model hops with its whole body, rather than failing at its first jump.
     if (!m_MeshToMove)
-        m_MeshToMove = GetTransform();
+        m_MeshToMove = GetSceneObject();
 }
 
 void JumpMovement::Start()
@@ -223,20 +225,20 @@ void JumpMovement::Jump(Vec3 destination, float jumpHeight, float speed)
     IsJumping = true;
     if (_agent)
         _agent->SetEnabled(false);
-    const float startY = m_MeshToMove->Position().y;
-    const float seconds = Math::Distance(m_MeshToMove->Position(), destination) / std::max(speed, 0.01f);
+    const float startY = Mesh()->Position().y;
+    const float seconds = Math::Distance(Mesh()->Position(), destination) / std::max(speed, 0.01f);
     if (_animator)
         _animator->SetTrigger(EnemyJumpMovement::IsJump);
     if (m_Shadow)
         m_Shadow->SetActive(false);
-    _jumpTween = HopArc(this, m_MeshToMove, destination, jumpHeight, startY, seconds, {}, {this, [this] { Land(); }});
+    _jumpTween = HopArc(this, Mesh(), destination, jumpHeight, startY, seconds, {}, {this, [this] { Land(); }});
 }
 
 void JumpMovement::Land()
 {
     if (_agent) {
         _agent->SetEnabled(true);
-        const Vec3 at = m_MeshToMove->Position();
+        const Vec3 at = Mesh()->Position();
         _navMeshHit = Navigation::Sample(at, LandingSampleRadius, _agent->Areas);
         _agent->Warp(_navMeshHit.value_or(at));
     }

@@ -49,8 +49,9 @@ private:
     void Jump(Vec3 destination, float jumpHeight, std::optional<float> duration);
     void OnJumpComplete();
     void Request(Vec3 destination, float jumpHeight, std::optional<float> duration, Action onComplete);
+    Ref<Transform> Mesh() const { return m_MeshToMove->GetTransform(); }
 
-    OptionalRef<Transform> m_MeshToMove;
+    OptionalRef<SceneObject> m_MeshToMove;
     OptionalRef<SceneObject> m_Shadow;
 
     Ref<NavAgent> _agent;
@@ -101,11 +102,12 @@ private:
     void Start() override;
     void Jump(Vec3 destination, float jumpHeight, float speed);
     void Land();
+    Ref<Transform> Mesh() const { return m_MeshToMove->GetTransform(); }
 
     Ref<Animator> _animator;
     Ref<NavAgent> _agent;
     OptionalRef<SceneObject> m_Shadow;
-    OptionalRef<Transform> m_MeshToMove;
+    OptionalRef<SceneObject> m_MeshToMove;
 
 public:
     bool IsJumping = false;
