@@ -108,14 +108,15 @@ private:
     float m_MaxAllowedDistanceFromOrigin = 40;
     float m_FlyBackToOriginAfter = 10;
     float m_GoOppositeDirectionFromPlayerAfter = 0.5f;
-    float m_FlightBoundaryPadding = 1.5f;
-    float m_GroundSampleDistance = 10;
-    float m_GroundPathSampleSpacing = 2;
 
     Vec3 _nextPosition;
     float _lastDetectedTargetAt = 0;
     bool _wasAlertedWhenChoseLastPosition = false;
     float _timePassedSinceNextPositionRequiredCrossingPlayer = 0;
+
+    float m_FlightBoundaryPadding = 1.5f;
+    float m_GroundSampleDistance = 10;
+    float m_GroundPathSampleSpacing = 2;
     std::vector<Vec3> _flightPath;
     int _flightPathIndex = 0;
 };
