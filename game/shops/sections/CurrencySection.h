@@ -92,12 +92,12 @@ public:
     void Init();
     bool IsAvailable() const;
     void RefreshCostText();
+    void OnClick();
 
 private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
-    void OnClick();
     Ref<NoAdPackData> Data() const;
 
     Ref<Image> m_Icon;
