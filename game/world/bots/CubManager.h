@@ -25,15 +25,13 @@ class CubShopUpgradeData : public BaseUpgradeData {
     std::string m_AnalyticsKey;
 
 public:
+    void AddAllStatsToUpgradableStatsList() override { UpgradableStats = {CargoSpace, SpawnQuantity, MovementSpeed}; }
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     void DataUpdateNotifier() { OnUpdateDataAction.Raise(); }
 
     Ref<UpgradableStatSo> SpawnQuantity, CargoSpace, MovementSpeed;
     Event<> OnUpdateDataAction;
-
-protected:
-    void AddAllStatsToUpgradableStatsList() override { UpgradableStats = {CargoSpace, SpawnQuantity, MovementSpeed}; }
 };
 
 } // namespace Pelanor::Data::DeliverData

@@ -10,6 +10,8 @@ class MeatFarmUpgradeData : public BaseUpgradeData {
     ENGINE_TYPE(MeatFarmUpgradeData, BaseUpgradeData)
 
 public:
+    void AddAllStatsToUpgradableStatsList() override;
+    void AfterLoadTask() override;
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
     void UpgradeMeatFarm();
@@ -28,10 +30,6 @@ public:
     void Validate(Problems& problems) const override;
 
     Ref<UpgradableStatSo> FarmLevelStatSo;
-
-protected:
-    void AddAllStatsToUpgradableStatsList() override;
-    void AfterLoadTask() override;
 
 private:
     static constexpr int LevelCount = 5;
