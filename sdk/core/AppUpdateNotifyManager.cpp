@@ -41,7 +41,8 @@ void AppUpdateNotifyManager::ShowPopup(bool forced, Callback<EResult> callback)
     IsVisiblePopup = true;
     const auto onAnswer = [forced, callback](EResult result) {
         callback(result);
-        IsVisiblePopup = forced;
+        if (!forced)
+            IsVisiblePopup = false;
     };
     _view->Show(forced, {Owner::Process(), onAnswer});
 }
