@@ -22,11 +22,12 @@ public:
     float InvincibilityDurationAfterRevive() const { return m_InvincibilityDurationAfterRevive; }
     float ReviveHealthPercentage() const { return m_ReviveHealthPercentage; }
 
-    void OnEnable() override;
     void Validate(Problems& problems) const override { DailyAdsHandler.Validate(problems); }
     void Cleanup() override { _isInitialized = false; }
 
 private:
+    void OnEnable() override;
+
     int m_MinimumLevelRequired = 3;
 
 public:
