@@ -26,6 +26,8 @@ public:
 
     void LoadRemoteValues();
     void SendRemoteValuesForAnalytics() const;
+    /// Once, unless the values were bound already.
+    void InitializeDefaultValues();
 
     bool ContainsRemoteConfigData(const RemoteConfigData* asset) const;
     bool ContainsRemoteConfigDataField(const BaseRemoteConfigDataField* fieldAsset) const;
@@ -41,8 +43,6 @@ public:
 
     // For the developer console
 
-    /// Once, unless the values were bound already.
-    void InitializeDefaultValues();
     void DebugInitialValues();
     void PrintAllData() const;
     void PrintAllValues() const { PrintAllData(); }
