@@ -87,7 +87,6 @@ public:
     CollectionType GetCollectionType() const override { return m_CollectionType; }
     bool IsValid() const override { return true; }
 
-    void OnEnable() override;
     void Validate(Problems& problems) const override;
     /// Back to a fresh state, all but the infinite flag, which the next load reads again.
     void Cleanup() override;
@@ -162,6 +161,7 @@ private:
     bool _isCollectingSecretAddition = false;
 
 private:
+    void OnEnable() override;
     std::string SaveKey() const { return CurrencyName + "_save_data"; }
     bool IsAddingSecretly() const { return _secretCurrencyHandlingProcessCount > 0; }
     int64_t Limited(int64_t amount) const;

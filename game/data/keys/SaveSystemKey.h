@@ -15,8 +15,6 @@ namespace Data::SaveSystemKey {
 template<class T>
 class SaveSystemKey : public Asset, public ICleanupOnExitingPlaymode {
 public:
-    void OnEnable() override;
-
     const std::string& GetKey() const
     {
         // The content check reads keys of assets that it never enables.
@@ -36,6 +34,9 @@ public:
     virtual void SaveValueToDisk() const = 0;
     virtual T GetValueFromDisk() const = 0;
     void Cleanup() override { OnValueChanged.Clear(); }
+
+private:
+    void OnEnable() override;
 
 protected:
     mutable std::string Key;

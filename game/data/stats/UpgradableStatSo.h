@@ -41,7 +41,6 @@ class UpgradableStatSo : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(UpgradableStatSo, Asset)
 
 public:
-    void OnEnable() override { CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this); }
     /// Back to the first tier, with no recommendation and no blessing.
     void Cleanup() override;
 
@@ -158,6 +157,7 @@ public:
     std::string m_GoogleSheetUrl;
 
 private:
+    void OnEnable() override { CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this); }
     int ClampTier(int tier) const;
     const TierLock* FindLock(int tier) const;
     const TierLock* FindLock(int tier, LockType type) const;
