@@ -64,6 +64,8 @@ public:
     void UpdateBlackMarketLevelStats();
     void RefreshStatValues() { StatUpgradeEvent.Raise(nullptr); }
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
+    void AddAllStatsToUpgradableStatsList() override;
+    void AfterLoadTask() override;
 
     // By a stat's place in `UpgradableStats`
 
@@ -86,8 +88,6 @@ public:
     int CurrentTier = 0;
 
 private:
-    void AddAllStatsToUpgradableStatsList() override;
-    void AfterLoadTask() override;
     int LookupTier() const { return CurrentTier == Count(TierInfoList) ? CurrentTier - 1 : CurrentTier; }
     int LevelsAt(int tier, int index) const;
     std::span<const StatValue> CurrentStatValues() const;
@@ -104,14 +104,12 @@ class BotAndFarmBoostData : public GlobalUpgradeData {
 
 public:
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return false; }
-
-    Ref<UpgradableStatSo> BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost;
-
-private:
     void AddAllStatsToUpgradableStatsList() override
     {
         UpgradableStats = {BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost};
     }
+
+    Ref<UpgradableStatSo> BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost;
 };
 
 } // namespace Pelanor

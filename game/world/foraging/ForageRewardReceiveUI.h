@@ -19,8 +19,10 @@ public:
 
     void FeedAndInitialize(RewardList rewards, std::string source, Action onComplete = {});
 
-private:
+protected:
     void SetInstance() override { ForageInstance = this; }
+
+private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
