@@ -26,7 +26,7 @@ void WeaponKnockbackHandler::ApplyKnockbackToEnemies(const std::vector<Ref<Enemy
     for (const Ref<EnemyEntity>& enemy : enemies) {
         if (!m_AlwaysKnockback && !RandomNumber::CheckProbability(m_KnockbackProbability))
             continue;
-        if (const Ref<IKnockbackable> body = enemy->TryGetKnockbackable())
+        if (Ref<IKnockbackable> body; enemy->TryGetKnockbackable(body))
             body->Knockback(DirectionTo(*enemy), m_KnockbackForce, m_KnockbackDuration, m_UpwardModifier);
     }
 }

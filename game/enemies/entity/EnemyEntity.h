@@ -30,7 +30,7 @@ class EnemyEntity : public Entity, public ICollectibleProvider {
     ENGINE_TYPE(EnemyEntity, Entity)
 
 public:
-    /// The animator's parameter for the walking speed.
+    /// The animator's parameter for the walking speed. The engine's animator takes parameters by name, not by hash.
     static constexpr std::string_view Move = "Move";
 
     // A spawner places it, registers it with the monitor, applies a tier and then marks it as spawned.
@@ -58,7 +58,11 @@ public:
     void SetCanBeAttacked(bool canBeAttacked) { CanBeAttacked = canBeAttacked; }
     void SetFlyingEntityState(bool flying) { m_IsFlyingEntity = flying; }
     void SetAnimationToIdle();
-    Ref<IKnockbackable> TryGetKnockbackable() const { return _knockbackable; }
+    bool TryGetKnockbackable(Ref<IKnockbackable>& knockbackable) const
+    {
+        knockbackable = _knockbackable;
+        return static_cast<bool>(knockbackable);
+    }
     void CopyEntityData(const EnemyEntity& other);
 
     /// The ground that its agent may use; all of it without an agent.

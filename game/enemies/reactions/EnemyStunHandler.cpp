@@ -27,6 +27,16 @@ void EnemyStunHandler::Start()
     _enemyBrain->OnStunResisted.Subscribe(this, &EnemyStunHandler::StunResisted);
 }
 
+void EnemyStunHandler::OnDestroy()
+{
+    if (_enemyEntity)
+        _enemyEntity->DeathEvent.Unsubscribe(this, &EnemyStunHandler::StopStunEffect);
+    if (!_enemyBrain)
+        return;
+    _enemyBrain->OnCurrentStateChange.Unsubscribe(this, &EnemyStunHandler::CurrentStateChange);
+    _enemyBrain->OnStunResisted.Unsubscribe(this, &EnemyStunHandler::StunResisted);
+}
+
 void EnemyStunHandler::Stun() { _enemyEntity->TryApplyStun(0); }
 
 void EnemyStunHandler::CurrentStateChange(EnemyState* state)

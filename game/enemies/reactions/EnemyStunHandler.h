@@ -34,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void CurrentStateChange(EnemyState* state);
     void StunResisted();
     void PlayStunEffect(float duration);
