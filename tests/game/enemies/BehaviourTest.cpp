@@ -122,6 +122,36 @@ TEST_F(EnemyTest, AStunCutsASwingShortAndThenHasACooldown)
     });
 }
 
+/// Reaches the stun state's resistance, which only content sets.
+struct ResistanceOf : EnemyGroundedStunState {
+    static float& Of(EnemyState& state) { return static_cast<ResistanceOf&>(state).m_StunResistance; }
+};
+
+TEST_F(EnemyTest, OnlyAResistedRollTellsOfAStunRefused)
+{
+    StartInArena([](Player& player) {
+        const auto lobster = Spawn(player, AddZone({0, 0, 0}), "Lobster");
+        PutCrab(player, {0, 0, -2});
+        int resisted = 0;
+        lobster->GetComponent<EnemyBrain>()->OnStunResisted.Subscribe(Owner::Process(), [&] { ++resisted; });
+
+        ASSERT_TRUE(player.StepUntil([&] { return lobster->TryApplyStun(1); }, 0.5));
+        ASSERT_TRUE(player.StepUntil([&] { return IsIn<EnemyBaseStunState>(lobster); }, 0.5));
+        EnemyState& stun = *StateOf(lobster);
+        ASSERT_TRUE(player.StepUntil([&] { return !IsIn<EnemyBaseStunState>(lobster); }, 2));
+
+        ResistanceOf::Of(stun) = 1;
+        EXPECT_FALSE(lobster->TryApplyStun(1));
+        EXPECT_EQ(resisted, 0) << "the cooldown refuses without a word";
+        player.Advance(8.1);
+        EXPECT_FALSE(lobster->TryApplyStun(1));
+        EXPECT_EQ(resisted, 1);
+        ResistanceOf::Of(stun) = 0;
+        EXPECT_TRUE(lobster->TryApplyStun(1));
+        EXPECT_EQ(resisted, 1);
+    });
+}
+
 TEST_F(EnemyTest, ASlowdownScalesWhateverSpeedTheStatesAskFor)
 {
     StartInArena([](Player& player) {
