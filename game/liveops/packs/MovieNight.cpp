@@ -143,6 +143,7 @@ void MovieNightUI::BeforeShow()
 {
     if (IsVisible())
         return;
+    // A new cycle may have begun while it was hidden; the buttons follow the reward index both ways.
     UpdateButton();
     OfferPopUpUI::BeforeShow();
     m_ProgressPanel->RefreshUI();

@@ -58,6 +58,7 @@ public:
 private:
     Ref<SceneObject> m_ActiveVisual;
     Ref<Text> m_TagText;
+    // Rewards of one cycle may be of several currencies; a bare amount would not say which.
     OptionalRef<Image> m_Icon;
 };
 
@@ -69,10 +70,11 @@ public:
     void Setup(Ref<MovieNightOfferData> data);
     void RefreshUI();
 
-    OptionalRef<MovieNightOfferData> Data;
-
 private:
     std::vector<Ref<ProgressBar>> m_Bars;
+
+public:
+    OptionalRef<MovieNightOfferData> Data;
 };
 
 /// The free offer: a reward for nothing, then more for ads.
@@ -85,15 +87,15 @@ public:
     /// The free button while nothing of this cycle is claimed, the ad button after.
     void UpdateButton();
 
-    OptionalRef<MovieNightOfferData> Data;
+protected:
+    void SetupInternal(Ref<PackOfferData> packData) override;
+    void PopUpAnimationSequence() override;
 
 private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
     void BeforeShow() override;
-    void SetupInternal(Ref<PackOfferData> packData) override;
-    void PopUpAnimationSequence() override;
     void Grant(bool afterAd);
 
     Ref<AdButton> m_AdButton;
@@ -109,6 +111,9 @@ private:
     std::vector<Ref<RectTransform>> m_Bars;
 
     Sequence _popUpSequence, _barItemPopSequence;
+
+public:
+    OptionalRef<MovieNightOfferData> Data;
 };
 
 } // namespace UI

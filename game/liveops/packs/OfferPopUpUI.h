@@ -44,8 +44,6 @@ protected:
     void Update() override;
     void BeforeShow() override;
     void AfterShow() override;
-    void BeforeHide() override;
-    void AfterHide() override;
 
     virtual void SetupInternal(Ref<PackOfferData> packData) = 0;
     virtual void PopUpAnimationSequence() {}
@@ -62,6 +60,8 @@ protected:
     bool _isLabelSet = false;
 
 private:
+    void BeforeHide() override;
+    void AfterHide() override;
     void OnOpenButtonClicked();
     void OnCloseButtonClicked();
 };
@@ -76,7 +76,6 @@ public:
     void OnStoreProductRetrieved() { UpdateButtonPrice(); }
 
 protected:
-    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     void BeforeShow() override;
@@ -86,6 +85,9 @@ protected:
     OptionalRef<Button> m_PurchaseButton;
     OptionalRef<Text> m_PriceText;
     OptionalRef<IAPPackOfferData> _data;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace UI

@@ -37,14 +37,16 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
 
     Ref<Pelanor::PackOfferData> m_PackOfferData;
     Ref<OfferPopUpUI> m_OfferPopUI;
     /// The popup's own HUD button; both must name the same one.
     OptionalRef<Dravenhold::UIElement> m_OpenButtonElement;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 };
 
 /// The controller of a pack that is bought once: once bought, its popup and button go.
@@ -55,9 +57,10 @@ public:
     void UnlockAndShow() override;
 
 protected:
-    void Update() override;
-
     bool _hasHiddenUnavailableOffer = false;
+
+private:
+    void Update() override;
 };
 
 } // namespace Controllers

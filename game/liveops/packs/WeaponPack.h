@@ -105,10 +105,12 @@ class WeaponPackPopupUI : public IAPPackOfferUI {
 public:
     void RefreshWeaponRewardVisual(const std::shared_ptr<ItemRewardData>& reward);
 
+protected:
+    void SetupInternal(Ref<PackOfferData> packData) override;
+
 private:
     void BeforeShow() override;
     void AfterShow() override;
-    void SetupInternal(Ref<PackOfferData> packData) override;
 
     OptionalRef<Image> m_WeaponIcon;
     Ref<Text> m_WeaponNameText;

@@ -194,6 +194,7 @@ void WelcomePackOfferUI::RefreshUI()
 
 void WelcomePackOfferUI::PopUpAnimationSequence()
 {
+    IAPPackOfferUI::PopUpAnimationSequence();
     _popUpSequence.Kill();
     _rewardPopSequence.Kill();
     for (const Ref<RectTransform>& rect : {m_WelcomePackBannerRect, m_GemAndZodeParentRect, m_TimerRect,

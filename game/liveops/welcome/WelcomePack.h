@@ -99,11 +99,13 @@ public:
     void RegisterOfferCallbacks();
     void RefreshUI();
 
+protected:
+    void SetupInternal(Ref<PackOfferData> packData) override;
+    void PopUpAnimationSequence() override;
+
 private:
     void Start() override;
     void OnDestroy() override;
-    void SetupInternal(Ref<PackOfferData> packData) override;
-    void PopUpAnimationSequence() override;
 
     Ref<WelcomePackPopupUI> m_WelcomePackPopupUI;
     Ref<CanvasGroup> m_DimmedScreenCanvasGroup;
