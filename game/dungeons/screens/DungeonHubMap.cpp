@@ -11,7 +11,7 @@ namespace Pelanor::Dungeon::UI {
 
 REGISTER(DungeonHubMap, m_AreaAnchors);
 REGISTER(DungeonHubMapPan, m_Viewport, m_Content, m_InitialPosition, m_FocusOffset, m_InertiaDamping, m_SpringDuration);
-REGISTER(DungeonHubMarker, m_Button, m_AreaText, m_AreaFormat, m_NotSelectedState, m_SelectedState, m_Area);
+REGISTER(DungeonHubMarker, m_Button, m_AreaText, m_NotSelectedState, m_SelectedState, m_Area);
 
 Ref<RectTransform> DungeonHubMap::GetAnchor(int areaNumber) const
 {
@@ -192,8 +192,8 @@ void DungeonHubMarker::OnCreate()
                 if (const Ref<Transform> found = looks->Find(name))
                     *look = found->GetSceneObject();
     }
-    if (m_AreaFormat)
-        m_AreaText->SetText(m_AreaFormat, m_Area.AreaNumber);
+    if (m_AreaText->Key())
+        m_AreaText->SetText(m_AreaText->Key(), m_Area.AreaNumber);
     CacheRests();
     _canvasGroup = GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     _homeAlpha = _canvasGroup->Alpha();
@@ -225,10 +225,19 @@ Ref<RectTransform> DungeonHubMarker::VisualRoot() const
 
 void DungeonHubMarker::Setup(Ref<DungeonLevel> dungeon, DungeonHubState state)
 {
-    Dungeon = dungeon;
-    State = state;
-    m_AreaText->SetText(m_AreaFormat, m_Area.AreaNumber);
+    _dungeon = dungeon;
+    _state = state;
+    WriteAreaLabel();
     SetSelected(false, false);
+}
+
+void DungeonHubMarker::WriteAreaLabel()
+{
+    // A plain write would drop the label's key, and with it the player's language.
+    if (m_AreaText->Key())
+        m_AreaText->SetText(m_AreaText->Key(), m_Area.AreaNumber);
+    else
+        m_AreaText->SetText(Format::Composite("Area {0}", m_Area.AreaNumber));
 }
 
 void DungeonHubMarker::SetSelected(bool selected, bool animate)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/text/LocalizedString.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Pointer.h"
 #include "game/data/areas/AreaId.h"
@@ -88,6 +87,8 @@ class DungeonHubMarker : public Component {
 
 public:
     Pelanor::AreaId AreaId() const { return m_Area; }
+    Ref<DungeonLevel> Dungeon() const { return _dungeon; }
+    DungeonHubState State() const { return _state; }
     bool IsSelected() const { return _isSelected; }
 
     void Setup(Ref<DungeonLevel> dungeon, DungeonHubState state);
@@ -100,15 +101,13 @@ public:
 private:
     Ref<Button> m_Button;
     Ref<Text> m_AreaText;
-    /// "Area {0}", in the player's language.
-    LocalizedString m_AreaFormat;
     /// Found under "VisualState" when left unset.
     OptionalRef<SceneObject> m_NotSelectedState, m_SelectedState;
     Pelanor::AreaId m_Area;
+    Ref<DungeonLevel> _dungeon;
+    DungeonHubState _state = DungeonHubState::Locked;
 
 public:
-    Ref<DungeonLevel> Dungeon;
-    DungeonHubState State = DungeonHubState::Locked;
     Event<Ref<DungeonHubMarker>> Clicked;
 
 private:
@@ -129,6 +128,7 @@ private:
     /// Caches the marker's resting pose and its visual root's resting scale, the first time each is asked for. The
     /// visual root's resting position waits for the first float.
     void CacheRests();
+    void WriteAreaLabel();
 
     Tween _interactionSequence, _floatTween;
     std::optional<Vec2> _selectedHome;

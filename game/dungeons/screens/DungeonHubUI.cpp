@@ -388,11 +388,11 @@ void DungeonHubUI::PlaceMarkers()
 Ref<DungeonHubMarker> DungeonHubUI::DefaultMarker() const
 {
     for (const Ref<DungeonHubMarker>& marker : _markers)
-        if (_focus && marker->Dungeon && marker->Dungeon->Name() == _focus->Name())
+        if (_focus && marker->Dungeon() && marker->Dungeon()->Name() == _focus->Name())
             return marker;
     for (const DungeonHubState state : {DungeonHubState::Available, DungeonHubState::Found})
         for (const Ref<DungeonHubMarker>& marker : _markers)
-            if (marker->State == state)
+            if (marker->State() == state)
                 return marker;
     return _markers.empty() ? nullptr : _markers.front();
 }
@@ -409,7 +409,7 @@ void DungeonHubUI::SelectMarker(Ref<DungeonHubMarker> marker, bool animate)
     if (!marker)
         return;
     marker->SetSelected(true, animate);
-    const auto bind = [=, this] { m_DetailPanel->Show(marker->Dungeon, marker->State, SourceFor(marker->Dungeon)); };
+    const auto bind = [=, this] { m_DetailPanel->Show(marker->Dungeon(), marker->State(), SourceFor(marker->Dungeon())); };
     if (!animate)
         return bind();
     SetTransitioning(true);

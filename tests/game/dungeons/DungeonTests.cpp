@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
@@ -409,6 +410,21 @@ children: [{name: Marker, prefab: dungeons/marker, scale: 1.3, rect: {at: [50, 2
     Advance(0.1);
     marker->StopAnimations(true);
     expectAtRest("a cut-short exit");
+}
+
+TEST_F(DungeonRules, AMarkersAreaLabelKeepsItsLanguageThroughSetup)
+{
+    const Ref<SceneObject> map = InstantiateYaml(R"(rect: {}
+Canvas: {}
+children: [{name: Marker, prefab: dungeons/marker, DungeonHubMarker: {m_Area: {Chapter: 1, AreaNumber: 3}}}])");
+    const auto marker = map->GetComponentInChildren<DungeonHubMarker>();
+    const Ref<Text> label = RectOf(marker)->Find("VisualState")->Find("Area")->GetComponent<Text>();
+    EXPECT_EQ(label->GetText(), "Area 3");
+    marker->Setup(cave, DungeonHubState::Available);
+    EXPECT_EQ(label->GetText(), "Area 3");
+    EXPECT_EQ(label->Key().key, "dungeon/area") << "the label still follows the player's language";
+    EXPECT_EQ(marker->Dungeon(), cave);
+    EXPECT_EQ(marker->State(), DungeonHubState::Available);
 }
 
 class HubMapPan : public EngineTest {
