@@ -40,8 +40,6 @@ public:
     bool IsUnlockedAlreadyOnce() const;
     void SetUnlockedAlreadyOnce(bool value) const;
 
-    Event<> OnClick;
-
 private:
     void OnCreate() override;
 
@@ -51,6 +49,11 @@ private:
     VisualState _currentVisualState = VisualState::Normal;
     VisualState _cachedVisualState = VisualState::Normal;
     Ref<INavButtonUnlocker> _unlocker;
+
+public:
+    Event<> OnClick;
+
+private:
     bool _created = false;
 };
 

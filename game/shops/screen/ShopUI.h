@@ -43,9 +43,6 @@ public:
     /// How many clocks the shop keeps up to date.
     int RefreshableCount() const { return Count(_refreshables); }
 
-    Event<> OnShopClosed;
-    Event<> AfterPlayedShopUI;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -75,6 +72,10 @@ private:
     std::vector<Ref<IPanelUnlocker>> _sectionUnlockers;
     std::vector<IRefreshable*> _refreshables;
     float _lastRefreshTime = 0;
+
+public:
+    Event<> OnShopClosed;
+    Event<> AfterPlayedShopUI;
 };
 
 } // namespace UI::Shops
