@@ -409,7 +409,9 @@ void DungeonHubUI::SelectMarker(Ref<DungeonHubMarker> marker, bool animate)
     if (!marker)
         return;
     marker->SetSelected(true, animate);
-    const auto bind = [=, this] { m_DetailPanel->Show(marker->Dungeon(), marker->State(), SourceFor(marker->Dungeon())); };
+    const auto bind = [=, this] {
+        m_DetailPanel->Show(marker->Dungeon(), marker->State(), SourceFor(marker->Dungeon()));
+    };
     if (!animate)
         return bind();
     SetTransitioning(true);

@@ -24,9 +24,6 @@ namespace Controllers {
 class MovieNightController : public RepeatablePackController {
     ENGINE_TYPE(MovieNightController, RepeatablePackController)
 
-public:
-    static inline Ref<MovieNightController> Instance;
-
 private:
     void OnCreate() override;
     Routine UnlockWhenDue();
@@ -38,6 +35,9 @@ private:
 
     Ref<MeatFarmUpgradeController> _meatFarmLevel;
     Ref<MeatFarmUI> _meatFarmUI;
+
+public:
+    static inline Ref<MovieNightController> Instance;
 };
 
 } // namespace Controllers

@@ -65,8 +65,6 @@ class WelcomePackController : public IAPPackController, public ILevelUpAction {
     ENGINE_TYPE(WelcomePackController, IAPPackController)
 
 public:
-    static inline Ref<WelcomePackController> Instance;
-
     void StartAction() override;
     void OnObjectiveCompletedEvent(Objective& objective);
     void OnPlayerLevelledUp(int level);
@@ -83,6 +81,9 @@ private:
 
     OptionalRef<SideQuestObjectiveEventSO> m_SideQuestObjectiveEventSo;
     Ref<BaseRemoteConfigDataInt> m_WelcomeIAPAtXpLevel;
+
+public:
+    static inline Ref<WelcomePackController> Instance;
 };
 
 } // namespace Controllers
