@@ -18,10 +18,9 @@
 
 namespace Pelanor {
 
-REGISTER(PackCard, m_Button, m_PackIcon, m_PackNameTxt, m_CostTxt);
-REGISTER(CurrencyPackUI, m_InfinityIcon, m_AmountTxt, m_TimerObj, m_RemainingTimerTxt, m_ButtonClaimedColor,
-         m_LocalizedBuy, m_LocalizedBuyDescription);
-REGISTER(BundlePackUI, m_NoAdIcon, m_NoAdIconHolder, m_ItemPreviews);
+REGISTER(CurrencyPackUI, m_Button, m_PackIcon, m_InfinityIcon, m_AmountTxt, m_PackNameTxt, m_CostTxt, m_TimerObj,
+         m_RemainingTimerTxt, m_ButtonClaimedColor, m_LocalizedBuy, m_LocalizedBuyDescription);
+REGISTER(BundlePackUI, m_Button, m_PackIcon, m_PackNameTxt, m_CostTxt, m_NoAdIcon, m_NoAdIconHolder, m_ItemPreviews);
 
 namespace {
 
@@ -32,13 +31,15 @@ std::string PriceText(const CurrencyPack& pack)
 
 } // namespace
 
-void PackCard::OnCreate()
+void CurrencyPackUI::OnCreate()
 {
     m_Button->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
         OnClick();
     });
-    PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &PackCard::RefreshPriceVisual);
+    // The diamond top-up sets its cards up once, outside any currency tab; without its own listener such a card
+    // would keep the placeholder price it got before the store's product data came.
+    PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &CurrencyPackUI::RefreshPriceVisual);
 }
 
 void CurrencyPackUI::SetCurrencyPack(CurrencyPackPtr pack)
@@ -191,8 +192,20 @@ void BundlePackUI::Setup(const BundlePack& bundlePack)
     }
 }
 
+void BundlePackUI::OnCreate()
+{
+    if (PurchaseManager::IsIapInitialized)
+        RefreshPriceVisual();
+    PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &BundlePackUI::RefreshPriceVisual);
+}
+
 void BundlePackUI::Start()
 {
+    m_Button->OnClick.Subscribe(this, [this] {
+        AudioManager::ButtonClick();
+        PurchaseManager::Instance->InitiatePurchase(_bundlePack.m_IAPItem,
+                                                    {this, [this] { OnPurchaseCancelled.Raise(); }});
+    });
     // Once remove-ads is owned, no bundle offers it any more.
     if (!PurchaseManager::Instance->IsNoAdsAvailableToPurchase())
         return;
@@ -206,11 +219,6 @@ void BundlePackUI::Start()
 void BundlePackUI::RefreshPriceVisual()
 {
     m_CostTxt->SetText(PurchaseManager::Instance->GetPrice(_bundlePack.m_IAPItem));
-}
-
-void BundlePackUI::OnClick()
-{
-    PurchaseManager::Instance->InitiatePurchase(_bundlePack.m_IAPItem, {this, [this] { CancelledPurchase(); }});
 }
 
 } // namespace Pelanor

@@ -16,55 +16,40 @@ class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
 
-/// A card whose button buys what it shows.
-class PackCard : public Component {
-    ENGINE_TYPE(PackCard, Component)
-
-public:
-    Ref<Engine::Button> Button() const { return m_Button; }
-    virtual void RefreshPriceVisual() = 0;
-
-    Event<> OnPurchaseCancelled;
-
-protected:
-    virtual void OnClick() = 0;
-    void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
-
-    Ref<Image> m_PackIcon;
-    Ref<Text> m_PackNameTxt, m_CostTxt;
-
-private:
-    void OnCreate() override;
-
-    Ref<Engine::Button> m_Button;
-};
-
-class CurrencyPackUI : public PackCard {
-    ENGINE_TYPE(CurrencyPackUI, PackCard)
+class CurrencyPackUI : public Component {
+    ENGINE_TYPE(CurrencyPackUI, Component)
 
 public:
     void Setup(CurrencyPackPtr pack);
     void SetCurrencyPack(CurrencyPackPtr pack);
-    void RefreshPriceVisual() override;
+    void RefreshPriceVisual();
     /// A free pack's claim state: its button, its price and its countdown.
     void RefreshUI();
-    void OnClick() override;
+    void OnClick();
     void GrantReward();
     /// Pays the price and grants the pack, once the player has confirmed.
     void PurchaseCurrency();
-    using PackCard::CancelledPurchase;
+    void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
 
     CurrencyPackPtr CurrencyPack;
+    Ref<Engine::Button> Button() const { return m_Button; }
+
     /// Whenever the card shows another pack.
     Event<> OnCurrencyPackSetup;
+    Event<> OnPurchaseCancelled;
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
     void ConfirmPurchase();
 
+    Ref<Engine::Button> m_Button;
+    Ref<Image> m_PackIcon;
     OptionalRef<SceneObject> m_InfinityIcon;
     Ref<Text> m_AmountTxt;
+    Ref<Text> m_PackNameTxt;
+    Ref<Text> m_CostTxt;
     OptionalRef<SceneObject> m_TimerObj;
     OptionalRef<Text> m_RemainingTimerTxt;
     Color m_ButtonClaimedColor{0.7f, 0.7f, 0.7f, 1};
@@ -77,17 +62,24 @@ private:
     TimeSpan _tempTimeSpan;
 };
 
-class BundlePackUI : public PackCard {
-    ENGINE_TYPE(BundlePackUI, PackCard)
+class BundlePackUI : public Component {
+    ENGINE_TYPE(BundlePackUI, Component)
 
 public:
     void Setup(const BundlePack& bundlePack);
-    void RefreshPriceVisual() override;
+    void RefreshPriceVisual();
+    Ref<Engine::Button> Button() const { return m_Button; }
+
+    Event<> OnPurchaseCancelled;
 
 private:
+    void OnCreate() override;
     void Start() override;
-    void OnClick() override;
 
+    Ref<Engine::Button> m_Button;
+    Ref<Image> m_PackIcon;
+    Ref<Text> m_PackNameTxt;
+    Ref<Text> m_CostTxt;
     OptionalRef<Image> m_NoAdIcon;
     Ref<SceneObject> m_NoAdIconHolder;
     std::vector<Ref<CardViewBase>> m_ItemPreviews;

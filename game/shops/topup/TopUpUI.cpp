@@ -166,26 +166,28 @@ void DiamondTopUpUI::OnCreate()
     m_BundlePackUI->SetObjectActive(InRange(bundles, offeredBundle));
     if (InRange(bundles, offeredBundle))
         m_BundlePackUI->Setup(bundles[offeredBundle]);
-    for (const Ref<PackCard>& card :
-         std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
-        card->Button()->OnClick.Subscribe(this, &DiamondTopUpUI::OnPackClicked);
+    m_CurrencyPackOne->Button()->OnClick.Subscribe(this, &DiamondTopUpUI::OnPackClicked);
+    m_CurrencyPackTwo->Button()->OnClick.Subscribe(this, &DiamondTopUpUI::OnPackClicked);
+    m_BundlePackUI->Button()->OnClick.Subscribe(this, &DiamondTopUpUI::OnPackClicked);
     m_NoThanks->OnClick.Subscribe(this, &DiamondTopUpUI::OnNoThanksClick);
 }
 
 void DiamondTopUpUI::Start()
 {
     Base::Start();
-    for (const Ref<PackCard>& card :
-         std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
-        card->OnPurchaseCancelled.Subscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    m_CurrencyPackOne->OnPurchaseCancelled.Subscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    m_CurrencyPackTwo->OnPurchaseCancelled.Subscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    m_BundlePackUI->OnPurchaseCancelled.Subscribe(this, &DiamondTopUpUI::CancelledPurchase);
 }
 
 void DiamondTopUpUI::OnDestroy()
 {
-    for (const Ref<PackCard>& card :
-         std::initializer_list<Ref<PackCard>>{m_CurrencyPackOne, m_CurrencyPackTwo, m_BundlePackUI})
-        if (card)
-            card->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    if (m_CurrencyPackOne)
+        m_CurrencyPackOne->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    if (m_CurrencyPackTwo)
+        m_CurrencyPackTwo->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
+    if (m_BundlePackUI)
+        m_BundlePackUI->OnPurchaseCancelled.Unsubscribe(this, &DiamondTopUpUI::CancelledPurchase);
     Base::OnDestroy();
 }
 
