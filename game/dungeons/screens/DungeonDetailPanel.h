@@ -56,8 +56,6 @@ public:
 
     /// A content or tier transition runs.
     bool IsTransitioning() const { return _isTransitioning; }
-    /// With the tier's index.
-    Event<Ref<DungeonLevel>, int> EnterClicked, SweepClicked;
 
 private:
     void OnCreate() override { Initialize(); }
@@ -160,6 +158,10 @@ private:
     Sequence _tierSequence;
     Tween _creatureIdle;
     Tween _resetTimerFade;
+
+public:
+    /// With the tier's index.
+    Event<Ref<DungeonLevel>, int> EnterClicked, SweepClicked;
 };
 
 } // namespace Dungeon::UI

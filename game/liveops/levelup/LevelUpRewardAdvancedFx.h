@@ -34,8 +34,6 @@ public:
     void StartRewardRevealAnimation(const std::vector<Ref<CardViewBase>>& cards, const RewardList& rewards) override;
     void ResetUIElements() override;
 
-    Event<> OnLevelUpAnimationCompleted;
-
 private:
     Sequence NewTimeline() { return Sequence::Create(this).Unscaled(); }
     void KillActiveAnimations();
@@ -71,6 +69,9 @@ private:
     /// Seconds into the wave that runs through the reward title.
     float _popTime = 0;
     Sequence _levelUpTimeline, _stateUpgradeTimeline, _rewardRevealTimeline, _rewardItemsTimeline, _titleTextTimeline;
+
+public:
+    Event<> OnLevelUpAnimationCompleted;
 };
 
 } // namespace LevelUpReward

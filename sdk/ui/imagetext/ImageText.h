@@ -207,7 +207,6 @@ public:
     }
     int Count() const { return _pool ? _pool->Count() : 0; }
     int ActiveCount() const { return _pool ? _pool->Count() - Engine::Count(_pool->GetInactives()) : 0; }
-    void OnDestroy() override { _pool.reset(); }
 
 protected:
     OptionalRef<TModule> _templateTarget;
@@ -216,6 +215,9 @@ protected:
     bool _isInit = false;
     TEnum _enumType{};
     std::unique_ptr<ObjectPool<TModule>> _pool;
+
+private:
+    void OnDestroy() override { _pool.reset(); }
 };
 
 /// The glyphs of one character of one theme.
