@@ -16,7 +16,10 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+namespace UI {
 class ObjectiveItemUI;
+}
+using UI::ObjectiveItemUI;
 class ScrollViewportResizer;
 class SideQuestItemUI;
 

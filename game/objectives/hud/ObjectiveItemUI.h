@@ -20,13 +20,22 @@ class ProgressableObjective;
 using ObjectiveSystem::Objectives::Objective;
 using ObjectiveSystem::Objectives::ProgressableObjective;
 
+namespace UI {
+
 /// The main objective's row. A tap shows the way, or collects the reward once there is one.
 class ObjectiveItemUI : public QuestRowUI {
     ENGINE_TYPE(ObjectiveItemUI, QuestRowUI)
 
 public:
     void Init(Objective& objective);
+    void OnProgressUpdated(ProgressableObjective& objective);
+    void OnObjectiveReadyToCollect();
+    void OnObjectiveClicked();
+    void OnObjectiveRewardCollected();
+    void OnObjectiveComplete();
     Ref<Transform> GetTutorialStartPivot() const { return m_TutorialStartPivot; }
+    void CreatePopSequence();
+    void CreateShineSequence();
 
     /// After every tap.
     Event<> OnObjectiveClickedEvent;
@@ -34,16 +43,9 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
-    void CreatePopSequence();
-    void CreateShineSequence();
     void RefreshTitle();
-    void OnProgressUpdated(ProgressableObjective& objective);
-    void OnObjectiveReadyToCollect();
-    void OnObjectiveClicked();
     void Collect();
     void ShowTheWay();
-    void OnObjectiveRewardCollected();
-    void OnObjectiveComplete();
 
     SoundName m_ObjectiveCompleteSfx;
     Ref<Image> m_ObjectiveIcon;
@@ -60,5 +62,8 @@ private:
     /// Owns the subscriptions that are made for each objective.
     Lifetime _binding;
 };
+
+} // namespace UI
+using UI::ObjectiveItemUI;
 
 } // namespace Pelanor
