@@ -21,7 +21,10 @@ class EnemyKillRewardBehaviour;
 class HealthBarUIEntity;
 class IKnockbackable;
 class PoolReleaser;
+namespace Utilities {
 class QuestTargetIndicator;
+} // namespace Utilities
+using Utilities::QuestTargetIndicator;
 
 namespace Characters::Enemy {
 

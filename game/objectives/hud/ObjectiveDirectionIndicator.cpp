@@ -1,11 +1,13 @@
 #include "game/objectives/hud/ObjectiveDirectionIndicator.h"
 
 #include "engine/content/Register.h"
+#include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/hud/TargetIndicator.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/targets/FocusTargets.h"
+#include "game/objectives/targets/PlayerPosition.h"
 
 namespace Pelanor {
 
@@ -15,7 +17,7 @@ REGISTER(ObjectiveDirectionIndicator, m_DisableBaseIndicatorForTransform, m_Base
 void ObjectiveDirectionIndicator::OnCreate()
 {
     _targetIndicator = GetComponentInChildren<TargetIndicator>(Inactive::Include);
-    _targetIndicator->OnGotVisible.Subscribe(this, [this] { FindClosestEnemy(false); });
+    _targetIndicator->OnGotVisible.Subscribe(this, &ObjectiveDirectionIndicator::OnTargetIndicatorVisible);
 }
 
 void ObjectiveDirectionIndicator::Start()
@@ -23,10 +25,10 @@ void ObjectiveDirectionIndicator::Start()
     _targetIndicator->SetObjectActive(false);
     ObjectiveManager& chain = *ObjectiveManager::Instance;
     chain.OnObjectiveStarted.Subscribe(this, &ObjectiveDirectionIndicator::OnObjectiveStarted);
-    chain.OnObjectiveReadyToCollect.Subscribe(this, [this] { _targetIndicator->SetObjectActive(false); });
-    chain.OnObjectiveFocusClicked.Subscribe(this, [this] { CallAfter(3.5f, [this] { _targetIndicator->Pop(); }); });
-    EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, [this] { FindClosestEnemy(true); });
-    EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, [this] { FindClosestEnemy(false); });
+    chain.OnObjectiveReadyToCollect.Subscribe(this, &ObjectiveDirectionIndicator::OnObjectiveReadyToCollect);
+    chain.OnObjectiveFocusClicked.Subscribe(this, &ObjectiveDirectionIndicator::OnObjectiveFocusClicked);
+    EnemyMonitor::Instance->EnemySpawnEvent.Subscribe(this, &ObjectiveDirectionIndicator::OnEntitySpawned);
+    EnemyMonitor::Instance->EnemyDeathEvent.Subscribe(this, &ObjectiveDirectionIndicator::OnEntityDied);
     // One already ready when the scene starts would otherwise keep an arrow that its ready event hid.
     if (chain.CurrentObjective && !chain.CurrentObjective->IsReadyToCollect)
         OnObjectiveStarted(*chain.CurrentObjective);
@@ -46,18 +48,19 @@ void ObjectiveDirectionIndicator::OnObjectiveStarted(Objective& objective)
 {
     if (ObjectiveManager::Instance->CurrentObjectiveIndex == 0)
         return;
+    _targetTransform = nullptr;
+    _lastFocusOnEntity = nullptr;
     const IFocusTarget* target = objective.FindFocusTarget();
-    _lastFocusOnEntity = dynamic_cast<const ObjectiveFocusOnEntity*>(target);
-    if (_lastFocusOnEntity)
-        _targetIndicator->AimAtClosest(*_lastFocusOnEntity);
-    else
-        _targetIndicator->SetTarget(dynamic_cast<const ObjectiveFocusOnTransform*>(target) ? target->GetFocusTransform()
-                                                                                           : nullptr);
+    if (dynamic_cast<const ObjectiveFocusOnTransform*>(target)) {
+        Aim(target->GetFocusTransform());
+    } else if (const auto* group = dynamic_cast<const ObjectiveFocusOnEntity*>(target)) {
+        _targetTransform = group->GetClosestFocusTransform(PlayerPosition());
+        _lastFocusOnEntity = group;
+    }
 
     if (_turnedOffBaseIndicator)
         m_BaseIndicator->SetActive(true);
-    const Ref<Transform> aim = _targetIndicator->GetCurrentTarget();
-    if (!aim)
+    if (!_targetTransform)
         return;
 
     if (CheckForShowingNextTarget()) {
@@ -66,20 +69,44 @@ void ObjectiveDirectionIndicator::OnObjectiveStarted(Objective& objective)
     } else {
         m_NextTargetTextHolder->SetActive(false);
     }
+    Aim(_targetTransform);
     _targetIndicator->SetObjectActive(true);
     _targetIndicator->Pop();
-    if (aim == m_DisableBaseIndicatorForTransform) {
+    if (_targetTransform == m_DisableBaseIndicatorForTransform) {
         m_BaseIndicator->SetActive(false);
         _turnedOffBaseIndicator = true;
     }
 }
 
+void ObjectiveDirectionIndicator::OnObjectiveReadyToCollect(Objective&) { _targetIndicator->SetObjectActive(false); }
+
+void ObjectiveDirectionIndicator::OnObjectiveFocusClicked(Objective&)
+{
+    CallAfter(3.5f, [this] { _targetIndicator->Pop(); });
+}
+
+void ObjectiveDirectionIndicator::OnEntitySpawned(Ref<EnemyEntity>) { FindClosestEnemy(true); }
+
+void ObjectiveDirectionIndicator::OnEntityDied(Ref<EnemyEntity>) { FindClosestEnemy(false); }
+
+void ObjectiveDirectionIndicator::OnTargetIndicatorVisible() { FindClosestEnemy(false); }
+
+void ObjectiveDirectionIndicator::Aim(Ref<Transform> target)
+{
+    _targetTransform = target;
+    _targetIndicator->SetTarget(target);
+}
+
 void ObjectiveDirectionIndicator::FindClosestEnemy(bool keepLastEnemyIfClose)
 {
-    if (!_lastFocusOnEntity || !_targetIndicator->GetCurrentTarget())
+    if (!_lastFocusOnEntity || !_targetTransform)
         return;
-    if (!keepLastEnemyIfClose || _targetIndicator->DistanceToLivingEnemy().value_or(0) >= 10)
-        _targetIndicator->AimAtClosest(*_lastFocusOnEntity);
+    if (keepLastEnemyIfClose) {
+        const Ref<EnemyEntity> enemy = _targetTransform->GetComponent<EnemyEntity>();
+        if (!enemy || enemy->IsDead || Math::Distance(_targetTransform->Position(), PlayerPosition()) < 10)
+            return;
+    }
+    Aim(_lastFocusOnEntity->GetClosestFocusTransform(PlayerPosition()));
 }
 
 bool ObjectiveDirectionIndicator::CheckForShowingNextTarget() const

@@ -23,8 +23,10 @@ void PlayerBaseTargetIndicator::OnCreate()
     if (!m_ImagesToChangeColor.empty())
         _defaultColor = m_ImagesToChangeColor.front()->GetColor();
     if (m_HideForMainObjectiveEvent) {
-        m_HideForMainObjectiveEvent->ObjectiveStartedEvent.Subscribe(this, [this] { SetAllowed(false); });
-        m_HideForMainObjectiveEvent->ObjectiveCompletedEvent.Subscribe(this, [this] { SetAllowed(true); });
+        m_HideForMainObjectiveEvent->ObjectiveStartedEvent.Subscribe(
+            this, &PlayerBaseTargetIndicator::OnMainObjectiveStartedEvent);
+        m_HideForMainObjectiveEvent->ObjectiveCompletedEvent.Subscribe(
+            this, &PlayerBaseTargetIndicator::OnMainObjectiveCompletedEvent);
     }
 }
 
@@ -40,38 +42,54 @@ void PlayerBaseTargetIndicator::OnDestroy()
 
 void PlayerBaseTargetIndicator::Start()
 {
-    CargoStorage& cargo = *CargoStorage::Instance;
-    cargo.CargoEmptiedEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
-    cargo.CargoTakenByDeliverBotEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
-    cargo.CargoFullEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoFullCheckEvent);
-    PlayerBaseOperations::Instance->PlayerEnterBaseEvent.Subscribe(this,
-                                                                   &PlayerBaseTargetIndicator::OnPlayerEnterBaseEvent);
+    IsActive = true;
+    // The hold is taken on the first frame, not at creation: the crab that carries it may be created after this arrow.
+    _cargoStorage = CargoStorage::Instance;
+    _cargoStorage->CargoEmptiedEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
+    _cargoStorage->CargoTakenByDeliverBotEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
+    _cargoStorage->CargoFullEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoFullCheckEvent);
+    _playerBaseOperations = PlayerBaseOperations::Instance;
+    _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnPlayerEnterBaseEvent);
 
-    if (TutorialManager::IsDone())
-        LevelController::WhenLevelLoaded({this, &PlayerBaseTargetIndicator::SetDefaultTargetForTargetIndicator});
-    else
+    if (!TutorialManager::IsDone())
         _targetIndicator->SetObjectActive(false);
+    else if (LevelController::Instance && LevelController::Instance->IsLevelLoaded)
+        SetDefaultTargetForTargetIndicator();
+    else
+        LevelController::OnLevelLoaded.Subscribe(this, &PlayerBaseTargetIndicator::OnLevelLoaded);
+}
+
+void PlayerBaseTargetIndicator::OnLevelLoaded()
+{
+    LevelController::OnLevelLoaded.Unsubscribe(this, &PlayerBaseTargetIndicator::OnLevelLoaded);
+    SetDefaultTargetForTargetIndicator();
 }
 
 void PlayerBaseTargetIndicator::SetDefaultTargetForTargetIndicator()
 {
-    if (const Ref<PlayerBase> base = PlayerBaseOperations::Instance->DefaultPlayerBase())
+    if (const Ref<PlayerBase> base = _playerBaseOperations->DefaultPlayerBase())
         _targetIndicator->SetTarget(base->GetTransform());
     else
         _targetIndicator->SetObjectActive(false);
 }
 
-void PlayerBaseTargetIndicator::SetAllowed(bool allowed)
+void PlayerBaseTargetIndicator::OnMainObjectiveStartedEvent(Objective&)
 {
-    IsActive = allowed;
-    _targetIndicator->SetObjectActive(allowed);
+    IsActive = false;
+    _targetIndicator->SetObjectActive(false);
+}
+
+void PlayerBaseTargetIndicator::OnMainObjectiveCompletedEvent(Objective&)
+{
+    IsActive = true;
+    _targetIndicator->SetObjectActive(true);
 }
 
 void PlayerBaseTargetIndicator::OnPlayerEnterBaseEvent()
 {
     if (IsActive)
         _targetIndicator->SetObjectActive(true);
-    _targetIndicator->SetTarget(PlayerBaseOperations::Instance->GetLastUsedPlayerBaseOrDefault()->GetTransform());
+    _targetIndicator->SetTarget(_playerBaseOperations->GetLastUsedPlayerBaseOrDefault()->GetTransform());
 }
 
 void PlayerBaseTargetIndicator::OnCargoFullCheckEvent()
@@ -80,25 +98,28 @@ void PlayerBaseTargetIndicator::OnCargoFullCheckEvent()
     GetTransform()->SetLocalScale(m_ScaleChange);
 }
 
+void PlayerBaseTargetIndicator::AnimateColor()
+{
+    ResetColors();
+    for (const Ref<Image>& image : m_ImagesToChangeColor)
+        Tween::Value(image, 0, 1, m_ColorChangeDuration, [this, image](float at) {
+            image->SetColor(m_CargoFullGradient.Evaluate(at));
+        }).SetLoops(Forever, LoopType::Yoyo);
+}
+
 void PlayerBaseTargetIndicator::OnCargoEmptiedEvent()
 {
-    Tween::KillOf(this);
-    SetColor(_defaultColor);
+    ResetColors();
+    Tween::KillOf(GetTransform());
     GetTransform()->SetLocalScale(1);
 }
 
-void PlayerBaseTargetIndicator::AnimateColor()
+void PlayerBaseTargetIndicator::ResetColors()
 {
-    Tween::KillOf(this);
-    Tween::Value(this, 0, 1, m_ColorChangeDuration, [this](float at) {
-        SetColor(m_CargoFullGradient.Evaluate(at));
-    }).SetLoops(Forever, LoopType::Yoyo);
-}
-
-void PlayerBaseTargetIndicator::SetColor(Color color)
-{
-    for (const Ref<Image>& image : m_ImagesToChangeColor)
-        image->SetColor(color);
+    for (const Ref<Image>& image : m_ImagesToChangeColor) {
+        Tween::KillOf(image);
+        image->SetColor(_defaultColor);
+    }
 }
 
 } // namespace Pelanor

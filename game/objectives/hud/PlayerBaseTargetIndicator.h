@@ -9,8 +9,16 @@ class Image;
 
 namespace Pelanor {
 
+class CargoStorage;
 class MainObjectiveEventSO;
+class PlayerBaseOperations;
 class TargetIndicator;
+namespace ObjectiveSystem::Objectives {
+class Objective;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::Objective;
+
+namespace UI {
 
 /// Points back at the base, and pulses while the hold is full.
 class PlayerBaseTargetIndicator : public Component {
@@ -20,20 +28,19 @@ public:
     static inline Ref<PlayerBaseTargetIndicator> Instance;
 
     void SetDefaultTargetForTargetIndicator();
-
-    /// Whether the arrow may show.
-    bool IsActive = true;
+    void OnLevelLoaded();
+    void OnMainObjectiveStartedEvent(Objective& objective);
+    void OnMainObjectiveCompletedEvent(Objective& objective);
+    void OnCargoFullCheckEvent();
+    void AnimateColor();
+    void OnCargoEmptiedEvent();
+    void OnPlayerEnterBaseEvent();
 
 private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
-    void SetAllowed(bool allowed);
-    void OnPlayerEnterBaseEvent();
-    void OnCargoFullCheckEvent();
-    void OnCargoEmptiedEvent();
-    void AnimateColor();
-    void SetColor(Color color);
+    void ResetColors();
 
     float m_ScaleChange = 1.35f;
     Gradient m_CargoFullGradient;
@@ -41,8 +48,18 @@ private:
     std::vector<Ref<Image>> m_ImagesToChangeColor;
     OptionalRef<MainObjectiveEventSO> m_HideForMainObjectiveEvent;
 
+public:
+    /// Whether the arrow may show.
+    bool IsActive = true;
+
+private:
     Ref<TargetIndicator> _targetIndicator;
+    Ref<PlayerBaseOperations> _playerBaseOperations;
+    Ref<CargoStorage> _cargoStorage;
     Color _defaultColor;
 };
+
+} // namespace UI
+using UI::PlayerBaseTargetIndicator;
 
 } // namespace Pelanor

@@ -3,14 +3,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/controls/JoystickController.h"
+#include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/hud/ArrowIndicator.h"
+#include "game/objectives/hud/ObjectiveDirectionIndicator.h"
 #include "game/objectives/hud/PlayerBaseTargetIndicator.h"
 #include "game/objectives/hud/TargetIndicator.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/SpeechBubbleUIAnimation.h"
 #include "game/world/cargo/CargoStorage.h"
+#include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
 
 using namespace Pelanor;
@@ -284,6 +287,42 @@ TEST_F(Indicators, TheBaseArrowSwellsAndCyclesItsColoursWhileTheHoldIsFullAndSet
             EXPECT_EQ(image->GetColor(), rest);
             player.Advance(0.5);
             EXPECT_EQ(image->GetColor(), rest) << "the cycle stops";
+        }
+    });
+}
+
+TEST_F(Indicators, TheObjectiveArrowKeepsANearCreatureOnASpawnAndOtherwiseTakesTheNearest)
+{
+    Launch(Preset("after-tutorial"), [](Player& player) {
+        WaitForControl(player);
+        player.Advance(1);
+        const Ref<ObjectiveDirectionIndicator> objective =
+            SceneObject::Find("Quest Arrows/Objective Indicator")->GetComponent<ObjectiveDirectionIndicator>();
+        const Ref<TargetIndicator> arrow = objective->GetComponentInChildren<TargetIndicator>(Inactive::Include);
+        const Ref<EnemyEntity> first = arrow->GetCurrentTarget()->GetComponent<EnemyEntity>();
+        ASSERT_TRUE(first) << "the hunting objective aims at a creature";
+        Ref<EnemyEntity> second;
+        for (const Ref<PreyZone>& zone : FindComponents<PreyZone>())
+            for (const Ref<Entity>& entity : zone->Entities())
+                if (entity == first.Get())
+                    for (const Ref<Entity>& other : zone->Entities())
+                        if (other && other != first.Get() && !other->IsDead)
+                            second = dynamic_cast<EnemyEntity*>(other.Get());
+        ASSERT_TRUE(second);
+
+        const Vec3 crab = PlayerPosition();
+        struct Case {
+            bool keep;
+            float firstAway, secondAway;
+            Ref<EnemyEntity> aim;
+        };
+        for (const Case& step : {Case{true, 9.9f, 1, first}, Case{true, 10, 1, second}, Case{false, 0.5f, 2, first},
+                                 Case{true, 30, 1, second}}) {
+            first->GetTransform()->SetPosition(crab + Vec3(step.firstAway, 0, 0));
+            second->GetTransform()->SetPosition(crab + Vec3(0, 0, step.secondAway));
+            objective->FindClosestEnemy(step.keep);
+            EXPECT_EQ(arrow->GetCurrentTarget(), step.aim->GetTransform())
+                << "keep " << step.keep << ", first " << step.firstAway << " away";
         }
     });
 }
