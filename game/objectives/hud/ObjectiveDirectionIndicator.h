@@ -9,7 +9,10 @@ class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
 class ObjectiveFocusOnEntity;
+namespace Characters::Enemy {
 class EnemyEntity;
+} // namespace Characters::Enemy
+using Characters::Enemy::EnemyEntity;
 class TargetIndicator;
 
 namespace UI {
