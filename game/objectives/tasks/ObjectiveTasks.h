@@ -8,6 +8,8 @@ namespace Pelanor {
 class Currency;
 class ObjectiveSceneObjectKey;
 
+namespace ObjectiveSystem::Objectives::ObjectiveTask {
+
 /// A task that acts at the one moment that the designer picks.
 class OrderedTask : public IObjectiveTask {
     ENGINE_TYPE(OrderedTask, IObjectiveTask)
@@ -141,5 +143,18 @@ public:
 private:
     void Act() override;
 };
+
+} // namespace ObjectiveSystem::Objectives::ObjectiveTask
+
+using ObjectiveSystem::Objectives::ObjectiveTask::ActivatorGameObjectTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::AutoCurrencyMatch;
+using ObjectiveSystem::Objectives::ObjectiveTask::AutoXpToReachXpLevelTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::DropExtraDroppableItemForPreyZoneTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::ForceSpawnPreyZoneTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::OrderedTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::SaveSystemBoolKeySetterTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::UnlockBossResummonTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::UnlockDungeonHubTask;
+using ObjectiveSystem::Objectives::ObjectiveTask::UnlockResearchLabTask;
 
 } // namespace Pelanor
