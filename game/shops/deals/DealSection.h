@@ -24,7 +24,7 @@ public:
     static constexpr int64_t RotationTicks = 864'000'000'000;
     static inline Ref<DealPacksHandler> Instance;
 
-    bool IsUnlocked() const override { return m_DealPackList->IsAvailable(); }
+    bool IsUnlocked() const { return m_DealPackList->IsAvailable(); }
     void TryUnlock() override;
     void EnableDealPack();
     std::string KeyToFastForward() const override { return std::string(TimeUpKey); }

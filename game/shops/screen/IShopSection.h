@@ -9,11 +9,10 @@ namespace Pelanor {
 struct IPanelUnlocker {
     virtual ~IPanelUnlocker() = default;
 
-    virtual bool IsUnlocked() const = 0;
-    virtual void TryUnlock() = 0;
-
     /// The section has become available since it was made.
     Event<> OnUnlock;
+
+    virtual void TryUnlock() = 0;
 };
 
 /// A section whose entries run clocks that the shop keeps up to date.

@@ -26,6 +26,11 @@ namespace Shops::SectionUnlockers {
 class PanelUnlocker : public Component, public IPanelUnlocker {
     ENGINE_TYPE(PanelUnlocker, Component)
 
+public:
+    /// The section has something to show.
+    virtual bool IsUnlocked() const = 0;
+    void TryUnlock() override = 0;
+
 private:
     void OnCreate() override;
 
