@@ -22,9 +22,11 @@ void ZodeFeedbacks::OnCreate()
 {
     _agent = GetComponentInParent<NavAgent>();
     _particleImagePosition = m_ParticleImage->GetTransform()->LocalPosition();
-    GetComponentInParent<HealthComponent>()->DamageEvent.Subscribe(this, &ZodeFeedbacks::OnDamage);
+    _healthComponent = GetComponentInParent<HealthComponent>();
+    _healthComponent->DamageEvent.Subscribe(this, &ZodeFeedbacks::OnDamage);
 
-    const Ref<InflictedDamageStatusEffect> effects = GetComponentInParent<InflictedDamageStatusEffect>();
+    _inflictedDamageStatusEffect = GetComponentInParent<InflictedDamageStatusEffect>();
+    const Ref<InflictedDamageStatusEffect> effects = _inflictedDamageStatusEffect;
     effects->OnStatusEffectAdded.Subscribe(this, [this](HealthComponent::DamageType type) { ShowStatus(type, true); });
     effects->OnStatusEffectRemoved.Subscribe(this,
                                              [this](HealthComponent::DamageType type) { ShowStatus(type, false); });

@@ -15,6 +15,7 @@ class Sprite;
 namespace Pelanor {
 
 class Currency;
+class InflictedDamageStatusEffect;
 
 using CurrencyToParticleMap = PersistedDictionary<Ref<Currency>, Ref<ParticleSystem>>;
 
@@ -63,8 +64,11 @@ private:
     Ref<Transform> m_BurnedText;
 
     Ref<NavAgent> _agent;
+    Ref<HealthComponent> _healthComponent;
+    // The main camera is looked up when used: the crab is created before the scene's cameras.
     Vec3 _particleImagePosition;
     Tween _knockBackTween;
+    Ref<InflictedDamageStatusEffect> _inflictedDamageStatusEffect;
 };
 
 } // namespace Characters::Player

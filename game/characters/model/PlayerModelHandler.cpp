@@ -7,6 +7,7 @@
 #include "game/boot/controls/CameraController.h"
 #include "game/characters/feedback/ParticleEffects.h"
 #include "game/characters/model/PlayerModel.h"
+#include "game/characters/player/PlayerEntity.h"
 #include "game/data/upgrades/PlayerModelUpgradesData.h"
 #include "game/ui/experience/XpPanelUI.h"
 
@@ -35,6 +36,7 @@ REGISTER(PlayerModelHandler, m_TargetCam, m_FovPercentageOnUpgrade, m_FovCurve, 
 
 void PlayerModelHandler::OnCreate()
 {
+    m_PlayerEntity = GetComponent<PlayerEntity>();
     _initialPlayerScale = CurrentModel->GetTransform()->LocalScale().x;
     TakeCamera();
 }
@@ -83,13 +85,15 @@ void PlayerModelHandler::PlayFocusSequence()
     const Ref<VirtualCamera> camera = _camera;
     const float normal = _initialCameraFov;
     const float zoomed = normal * m_FovPercentageOnUpgrade;
+    // Where the zoom ends, should the curve not end at 1.
+    const float peak = Math::Lerp(normal, zoomed, m_FovCurve.Evaluate(1));
     const auto zoomIn = [=, this](float t) {
         camera->FieldOfView = Math::Lerp(normal, zoomed, m_FovCurve.Evaluate(t));
         camera->NoiseFrequency = m_ShakeCurve.Evaluate(t) * m_ShakeStrength;
         camera->NoiseAmplitude = camera->NoiseFrequency * 0.5f;
     };
     const auto zoomOut = [=, this](float t) {
-        camera->FieldOfView = Math::Lerp(zoomed, normal, m_FovCurve.Evaluate(t));
+        camera->FieldOfView = Math::Lerp(peak, normal, m_FovCurve.Evaluate(t));
     };
     const auto amplitude = [camera] { return camera->NoiseAmplitude; };
     const auto setAmplitude = [camera](float value) { camera->NoiseAmplitude = value; };

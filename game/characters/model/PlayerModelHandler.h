@@ -51,12 +51,6 @@ public:
     void BindAnimationCompleteEvent(const Action& action) { OnUpgradeEffectComplete.Subscribe(action); }
     void UnBindAnimationCompleteEvent(const Action& action) { OnUpgradeEffectComplete.Unsubscribe(action); }
 
-    bool IsShowingUpgradeEffect = false;
-    /// After the turn, just before the camera lets go.
-    Event<> OnUpgradeEffectComplete;
-    /// The new scale over the authored one.
-    Event<float> OnCurrentModelUpdated;
-
 private:
     void OnCreate() override;
     /// The sequence's camera and its resting view, once the camera exists.
@@ -76,10 +70,22 @@ private:
     Ref<ParticleSystem> m_ModelUpgradeParticle;
     /// The HUD's when unset.
     OptionalRef<XpPanelUI> m_XpPanelUI;
+    /// The crab that carries this handler.
+    Ref<PlayerEntity> m_PlayerEntity;
 
     float _initialPlayerScale = 1;
+    // The camera's noise lives on the camera itself.
     Ref<VirtualCamera> _camera;
     float _initialCameraFov = 0;
+
+public:
+    bool IsShowingUpgradeEffect = false;
+    /// After the turn, just before the camera lets go.
+    Event<> OnUpgradeEffectComplete;
+    /// The new scale over the authored one.
+    Event<float> OnCurrentModelUpdated;
+
+private:
     Sequence _focusSequence;
 };
 

@@ -19,9 +19,6 @@ class PlayerBodyPosition : public Component {
 public:
     bool IsPointOnGround(Vec3 point) const;
 
-    float YPos = 0;
-    bool IsGrounded = false;
-
 private:
     void Start() override;
     void Update() override;
@@ -34,9 +31,14 @@ private:
     float m_GravityForce = 9.81f;
     float m_GroundedHeight = 0.1f;
 
-    Ref<PlayerLocomotion> _locomotion;
+public:
+    float YPos = 0;
+    bool IsGrounded = false;
+
+private:
     float _lastHeight = 0;
     float _groundHeight = 0;
+    Ref<PlayerLocomotion> _locomotion;
 };
 
 } // namespace Characters::Player

@@ -25,13 +25,14 @@ void PlayerColliderScaler::OnCreate()
         .markerPosition = m_AttackVisualizeTransform->LocalPosition(),
     };
 
-    GetComponent<PlayerModelHandler>()->OnCurrentModelUpdated.Subscribe(this, [this](float scale) {
+    _playerModelHandler = GetComponent<PlayerModelHandler>();
+    _weaponLoadout = GetComponent<WeaponLoadout>();
+    _playerModelHandler->OnCurrentModelUpdated.Subscribe(this, [this](float scale) {
         _incrementDueToModel = scale;
         Apply();
     });
-    const Ref<WeaponLoadout> loadout = GetComponent<WeaponLoadout>();
-    loadout->OnLoadoutChanged.Subscribe(this, [this, loadout] {
-        _incrementDueToWeapon = loadout->CurrentWeaponRange + 1;
+    _weaponLoadout->OnLoadoutChanged.Subscribe(this, [this] {
+        _incrementDueToWeapon = _weaponLoadout->CurrentWeaponRange + 1;
         Apply();
     });
 }

@@ -10,8 +10,11 @@ class SphereCollider;
 namespace Pelanor {
 
 class PlayerEntity;
+class WeaponLoadout;
 
 namespace Characters::Player {
+
+class PlayerModelHandler;
 
 /// Grows the crab's body and its sensors with its size and its weapons' reach.
 class PlayerColliderScaler : public Component {
@@ -20,6 +23,9 @@ class PlayerColliderScaler : public Component {
     void OnCreate() override;
     void Apply();
 
+    Ref<PlayerEntity> _playerEntity;
+    Ref<PlayerModelHandler> _playerModelHandler;
+    Ref<WeaponLoadout> _weaponLoadout;
     Ref<CapsuleCollider> m_BodyCapsuleCollider;
     Ref<CapsuleCollider> m_EnemyDetectionCollider;
     Ref<SphereCollider> m_ChaseDetectionCollider;
@@ -31,7 +37,6 @@ class PlayerColliderScaler : public Component {
         Vec3 bodyCenter, detectionCenter, coneScale, markerPosition;
     };
 
-    Ref<PlayerEntity> _playerEntity;
     Sizes _initial{};
     float _incrementDueToWeapon = 1;
     float _incrementDueToModel = 1;

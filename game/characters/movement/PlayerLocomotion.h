@@ -23,15 +23,6 @@ public:
     /// Where pickups and rewards fly to.
     Vec3 GetPlayerSurfacePos() const;
 
-    bool IsInWater = false;
-    bool IsSwimming = false;
-    Ref<SceneObject> CurrentSwimWater;
-    /// With the body of water that it entered, or with none when it left the water.
-    Event<Ref<SceneObject>> OnSwimmingActivated;
-    // For content's splashes and dust
-    Event<> OnEnteredWater;
-    Event<> OnLeftWater;
-
 private:
     void Start() override;
     void Update() override;
@@ -41,13 +32,27 @@ private:
     void ShowSwimming();
     void OnPlayerRespawn();
 
-    /// Water shallower than this is shore, where the crab goes on walking or swimming as it was.
-    float m_WaterLevel = 0.1f;
-
     /// The current model's, on while swimming.
     std::vector<Ref<TrailRenderer>> m_WaterTrail;
     Ref<Engine::Animator> m_Animator;
 
+public:
+    bool IsInWater = false;
+
+private:
+    /// Water shallower than this is shore, where the crab goes on walking or swimming as it was.
+    float m_WaterLevel = 0.1f;
+
+public:
+    bool IsSwimming = false;
+    Ref<SceneObject> CurrentSwimWater;
+    /// With the body of water that it entered, or with none when it left the water.
+    Event<Ref<SceneObject>> OnSwimmingActivated;
+    // For content's splashes and dust
+    Event<> OnEnteredWater;
+    Event<> OnLeftWater;
+
+private:
     Ref<PlayerEntity> _playerEntity;
     Ref<SceneObject> _notifiedSwimWater;
     std::vector<RaycastHit> _hits;

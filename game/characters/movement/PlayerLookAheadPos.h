@@ -15,19 +15,21 @@ namespace Characters::Player {
 class PlayerLookAheadPos : public Component {
     ENGINE_TYPE(PlayerLookAheadPos, Component)
 
-public:
-    /// Smoothed.
-    Vec3 LookAheadPoint;
-
-private:
     void Start() override;
     void Update() override;
 
     float m_LookAheadMagnitude = 1;
     float m_LookAheadSpeed = 5;
     Ref<PlayerMovementController> m_PlayerMovementController;
+    /// A marker for designers; nothing moves it.
     OptionalRef<Transform> m_Sphere;
     Vec3 _lookAheadPos;
+
+public:
+    /// Smoothed.
+    Vec3 LookAheadPoint;
+
+private:
     bool _hasSeenInput = false;
 };
 

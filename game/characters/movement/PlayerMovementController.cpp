@@ -51,7 +51,8 @@ void PlayerMovementController::Update()
 void PlayerMovementController::ReadInput()
 {
     const JoystickController& joystick = *JoystickController::Instance;
-    // This includes the keyboard.
+    // The keys tilt the stick itself, at full length and only while no finger holds it, so a key and a finger
+    // never add up to more than one of them.
     const Vec2 input = joystick.FloatingJoystick->Direction();
     IsPressingMovementKey = Input::PointerHeld() || Input::AnyKeyHeld();
     if (Math::Length(input) < DEADZONE_THRESHOLD || !joystick.IsInputEnable()) {

@@ -23,14 +23,7 @@ public:
     bool IsMoving() const { return Math::SqrLength(Direction) > 0; }
     void SetMovementSpeedMultiplier(float multiplier) { _movementSpeedMultiplier = multiplier; }
 
-    /// A finger is on the screen, or a key steers.
-    bool IsPressingMovementKey = false;
-    /// In the world; no longer than 1.
-    Vec3 Direction;
-
 private:
-    static constexpr float DEADZONE_THRESHOLD = 0.1f;
-
     void Start() override;
     void Update() override;
     void ReadInput();
@@ -40,6 +33,15 @@ private:
     Ref<PlayerEntity> m_PlayerEntity;
     float m_TurnSpeedIncreaseSpeed = 2;
     Curve m_InputCurve = Curve::Linear();
+
+public:
+    /// A finger is on the screen, or a key steers.
+    bool IsPressingMovementKey = false;
+    /// In the world; no longer than 1.
+    Vec3 Direction;
+
+private:
+    static constexpr float DEADZONE_THRESHOLD = 0.1f;
 
     Vec3 _motion;
     float _movementSpeedMultiplier = 1;

@@ -13,17 +13,23 @@ namespace Pelanor::Characters::Player {
 
 REGISTER(PlayerMainQuestItemHolder, m_PlacementOffset, m_RotationOffset);
 
+void PlayerMainQuestItemHolder::OnCreate()
+{
+    _playerEntity = GetComponent<PlayerEntity>();
+    _playerModelHandler = GetComponent<PlayerModelHandler>();
+}
+
 void PlayerMainQuestItemHolder::AddMainQuestItem(Ref<MainQuestItemCollectible> item)
 {
     const Ref<Transform> transform = item->GetTransform();
     item->DisableRotation = true;
-    transform->SetParent(GetComponent<PlayerModelHandler>()->CurrentModel->Pelvis);
+    transform->SetParent(_playerModelHandler->CurrentModel->Pelvis);
     transform->SetLocalPosition(m_PlacementOffset);
     transform->SetLocalEuler(m_RotationOffset);
     item->SetObjectActive(true);
     m_MainQuestItems.push_back(item);
 
-    GetComponent<PlayerEntity>()->ResetAllDamageStatusEffect();
+    _playerEntity->ResetAllDamageStatusEffect();
     CallAfter(0.75f, &PlayerMainQuestItemHolder::FocusOnMainQuest);
     if (QuestGiver)
         LineIndicatorController::Instance->SetTarget(QuestGiver);
@@ -43,7 +49,7 @@ Ref<MainQuestItemCollectible> PlayerMainQuestItemHolder::PopMainQuestItem()
     const Ref<MainQuestItemCollectible> item = m_MainQuestItems.front();
     m_MainQuestItems.erase(m_MainQuestItems.begin());
     if (!HasMainQuestItem()) {
-        GetComponent<PlayerEntity>()->PlayerBackpack()->DropItem();
+        _playerEntity->PlayerBackpack()->DropItem();
         LineIndicatorController::Instance->Hide();
     }
     return item;

@@ -5,8 +5,11 @@
 namespace Pelanor {
 
 class MainQuestItemCollectible;
+class PlayerEntity;
 
 namespace Characters::Player {
+
+class PlayerModelHandler;
 
 /// The main quest's items that the crab carries on its back.
 class PlayerMainQuestItemHolder : public Component {
@@ -23,11 +26,16 @@ public:
     void FocusOnMainQuest();
 
 private:
+    void OnCreate() override;
+
+    /// In the order they were picked up.
+    std::vector<Ref<MainQuestItemCollectible>> m_MainQuestItems;
     // On the pelvis
     Vec3 m_PlacementOffset;
     Vec3 m_RotationOffset;
 
-    std::vector<Ref<MainQuestItemCollectible>> m_MainQuestItems;
+    Ref<PlayerEntity> _playerEntity;
+    Ref<PlayerModelHandler> _playerModelHandler;
 };
 
 } // namespace Characters::Player
