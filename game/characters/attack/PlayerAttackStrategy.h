@@ -28,7 +28,10 @@ namespace Characters::Player {
 class PlayerMovementController;
 }
 using Characters::Player::PlayerMovementController;
+namespace Weapons {
 class Weapon;
+}
+using Weapons::Weapon;
 class WeaponLoadout;
 
 /// The enemy, and whether the hit was critical.

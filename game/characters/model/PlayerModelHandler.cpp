@@ -92,9 +92,7 @@ void PlayerModelHandler::PlayFocusSequence()
         camera->NoiseFrequency = m_ShakeCurve.Evaluate(t) * m_ShakeStrength;
         camera->NoiseAmplitude = camera->NoiseFrequency * 0.5f;
     };
-    const auto zoomOut = [=, this](float t) {
-        camera->FieldOfView = Math::Lerp(peak, normal, m_FovCurve.Evaluate(t));
-    };
+    const auto zoomOut = [=, this](float t) { camera->FieldOfView = Math::Lerp(peak, normal, m_FovCurve.Evaluate(t)); };
     const auto amplitude = [camera] { return camera->NoiseAmplitude; };
     const auto setAmplitude = [camera](float value) { camera->NoiseAmplitude = value; };
     const Vec3 fullTurn = GetTransform()->Euler() + Math::Up * 360;

@@ -6,7 +6,7 @@
 #include "game/characters/hitboxes/MovingHitboxCollider.h"
 #include "game/enemies/entity/EnemyEntity.h"
 
-namespace Pelanor {
+namespace Pelanor::Weapons {
 
 REGISTER(ContinuousAttackWeapon, m_AttackStartedSFX, m_Particle, m_ParticlePositionFromPlayer,
          m_ParticleRotationFromPlayer, m_MovingHitboxCollider);
@@ -59,4 +59,4 @@ void ContinuousAttackWeapon::AttackEnded_AnimEvent()
         HitTarget();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Weapons

@@ -10,6 +10,8 @@ class Entity;
 using Characters::Entity;
 class MovingHitboxCollider;
 
+namespace Weapons {
+
 /// A thrust: hits whoever its hitbox touches on the way, or else the crab's target.
 class ContinuousAttackWeapon : public Weapon {
     ENGINE_TYPE(ContinuousAttackWeapon, Weapon)
@@ -35,5 +37,9 @@ private:
 
     int _alreadyHitEnemiesInThisThurst = 0;
 };
+
+} // namespace Weapons
+
+using Weapons::ContinuousAttackWeapon;
 
 } // namespace Pelanor

@@ -7,7 +7,7 @@
 #include "game/characters/hitboxes/InstantHitboxCollider.h"
 #include "game/enemies/entity/EnemyEntity.h"
 
-namespace Pelanor {
+namespace Pelanor::Weapons {
 
 REGISTER(InstantAttackWeapon, m_AttackStartedSFX, m_AttackLandedSFX, m_ParticlePositionFromPlayer,
          m_ParticleRotationFromPlayer, m_AttackEndedParticlePositionFromPlayer, m_AttackEndedParticleRotationFromPlayer,
@@ -59,4 +59,4 @@ void InstantAttackWeapon::DealDamage_AnimEvent()
     DealDamageToEnemies(_enemiesToAttack, true, true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Weapons

@@ -6,13 +6,18 @@ namespace Pelanor {
 
 class InstantHitboxCollider;
 
+namespace Weapons {
+
 /// Hits everyone inside its hitbox at the moment the blow lands.
 class InstantAttackWeapon : public Weapon {
     ENGINE_TYPE(InstantAttackWeapon, Weapon)
 
+protected:
+    void RegisterAnimEvents() override;
+
+private:
     void Start() override;
     void OnDestroy() override;
-    void RegisterAnimEvents() override;
     void AttackStarted_AnimEvent();
     void DealDamage_AnimEvent();
 
@@ -28,5 +33,9 @@ class InstantAttackWeapon : public Weapon {
 
     Enemies _enemiesToAttack;
 };
+
+} // namespace Weapons
+
+using Weapons::InstantAttackWeapon;
 
 } // namespace Pelanor

@@ -4,7 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/boot/levels/LevelController.h"
 
-namespace Pelanor {
+namespace Pelanor::Weapons {
 
 REGISTER(SlashWeapon, m_SlashParticle, m_UsePlayerCollider, m_ParticlePositionFromPlayer, m_ParticleRotationFromPlayer);
 
@@ -33,4 +33,4 @@ void SlashWeapon::DealDamage_AnimEvent()
     DealDamageToEnemies(_enemiesToAttack, true, true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Weapons

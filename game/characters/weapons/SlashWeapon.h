@@ -4,12 +4,17 @@
 
 namespace Pelanor {
 
+namespace Weapons {
+
 /// Hits the crab's target and nobody else.
 class SlashWeapon : public Weapon {
     ENGINE_TYPE(SlashWeapon, Weapon)
 
-    void Start() override;
+protected:
     void RegisterAnimEvents() override;
+
+private:
+    void Start() override;
     void PlaySlashEffect_AnimEvent();
     void DealDamage_AnimEvent();
 
@@ -20,5 +25,9 @@ class SlashWeapon : public Weapon {
     Vec3 m_ParticlePositionFromPlayer;
     Vec3 m_ParticleRotationFromPlayer;
 };
+
+} // namespace Weapons
+
+using Weapons::SlashWeapon;
 
 } // namespace Pelanor

@@ -11,7 +11,7 @@
 #include "game/items/inventory/ItemRuntimeData.h"
 #include "game/items/perks/RarityPerksData.h"
 
-namespace Pelanor {
+namespace Pelanor::Weapons {
 
 namespace {
 
@@ -87,4 +87,4 @@ void UmbrellaWeapon::SplashDamage_AnimEvent()
     DealDamageToEnemies(_enemiesToSplashDamage, Numbers::RoundToInt(DamageAmount * percent / 100), true, true, true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Weapons

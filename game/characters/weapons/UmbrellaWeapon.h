@@ -9,7 +9,12 @@ class Animator;
 namespace Pelanor {
 
 class InstantHitboxCollider;
+namespace Weapons::Utilities {
 class WeaponKnockbackHandler;
+}
+using Weapons::Utilities::WeaponKnockbackHandler;
+
+namespace Weapons {
 
 /// A thrust that, with the splash perk, ends by opening and throwing everyone back.
 class UmbrellaWeapon : public ContinuousAttackWeapon {
@@ -20,9 +25,11 @@ public:
     bool HasUmbrellaSplashDamagePerk() const;
     float GetUmbrellaSplashDamagePercent() const;
 
-private:
+protected:
     void RegisterAnimEvents() override;
     void InitializeParticleTransform() override;
+
+private:
     void OpenUmbrella_AnimEvent();
     void CloseUmbrella_AnimEvent();
     void SplashDamage_AnimEvent();
@@ -39,5 +46,9 @@ private:
 
     Enemies _enemiesToSplashDamage;
 };
+
+} // namespace Weapons
+
+using Weapons::UmbrellaWeapon;
 
 } // namespace Pelanor

@@ -10,7 +10,7 @@
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/inventory/ItemRuntimeData.h"
 
-namespace Pelanor {
+namespace Pelanor::Weapons {
 
 REGISTER(Weapon, m_AttackAnimationID, m_AttackDelay, m_AttackRadiusIncrease, m_HasMaxTargetLimit, m_MaxTargetCount,
          m_HitSFX, m_InventoryPreviewScale);
@@ -97,4 +97,4 @@ void Weapon::PlayParticle(Ref<ParticleSystem> particle, Vec3 position, Vec3 rota
     ParticleEffects::Show(particle);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Weapons

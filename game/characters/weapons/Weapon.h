@@ -21,6 +21,8 @@ class ItemRuntimeData;
 }
 using ItemInventorySystem::ItemRuntimeData;
 
+namespace Weapons {
+
 /// What a claw holds. The attack clips' events tell it when to hit; the attack strategy deals the damage.
 class Weapon : public Component {
     ENGINE_TYPE(Weapon, Component)
@@ -56,14 +58,6 @@ public:
     Pelanor::DamageType DamageType() const;
 
     std::shared_ptr<Pelanor::ItemRuntimeData> ItemRuntimeData;
-    int DamageAmount = 0;
-    float CriticalChanceBonusPercent = 0;
-    float CriticalDamageBonusPercent = 0;
-    bool HasRecoveredFromPlayingAnimation = true;
-
-    Event<> OnInitialized;
-    /// After every hit, with those that it damaged, if any.
-    DealDamageDelegate OnDealDamage;
 
 protected:
     virtual void RegisterAnimEvents() = 0;
@@ -79,6 +73,7 @@ protected:
     void StowParticle(Ref<ParticleSystem> particle, Vec3 position, Vec3 rotation) const;
     void PlayParticle(Ref<ParticleSystem> particle, Vec3 position, Vec3 rotation) const;
 
+    AnimEvents _eventDict;
     int m_AttackAnimationID = 0;
     float m_AttackDelay = 1.2f;
     float m_AttackRadiusIncrease = 0;
@@ -87,12 +82,25 @@ protected:
     SoundName m_HitSFX;
     float m_InventoryPreviewScale = 1;
 
-    AnimEvents _eventDict;
+public:
+    int DamageAmount = 0;
+    float CriticalChanceBonusPercent = 0;
+    float CriticalDamageBonusPercent = 0;
 
 private:
     float _attackEndTime = 0;
     Enemies _enemyList;
     Enemies _tempEnemyList;
+
+public:
+    bool HasRecoveredFromPlayingAnimation = true;
+    Event<> OnInitialized;
+    /// After every hit, with those that it damaged, if any.
+    DealDamageDelegate OnDealDamage;
 };
+
+} // namespace Weapons
+
+using Weapons::Weapon;
 
 } // namespace Pelanor

@@ -6,7 +6,7 @@
 #include "game/characters/weapons/Weapon.h"
 #include "game/enemies/entity/EnemyEntity.h"
 
-namespace Pelanor {
+namespace Pelanor::Weapons::Utilities {
 
 REGISTER(WeaponKnockbackHandler, m_KnockbackOrigin, m_AlwaysKnockback, m_KnockbackProbability, m_KnockbackForce,
          m_KnockbackDuration, m_UpwardModifier, m_KnockbackDirection);
@@ -37,4 +37,4 @@ Vec3 WeaponKnockbackHandler::DirectionTo(const EnemyEntity& enemy) const
     return Math::LookRotation(Math::Flat(m_KnockbackDirection)) * away;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Weapons::Utilities

@@ -8,7 +8,12 @@ namespace Characters::Enemy {
 class EnemyEntity;
 }
 using Characters::Enemy::EnemyEntity;
+namespace Weapons {
 class Weapon;
+}
+using Weapons::Weapon;
+
+namespace Weapons::Utilities {
 
 /// Knocks back the enemies that the weapon on its object hits, or those that it is given.
 class WeaponKnockbackHandler : public Component {
@@ -33,5 +38,9 @@ private:
     Vec3 m_KnockbackDirection{0, 0, 1};
     OptionalRef<Weapon> _weapon;
 };
+
+} // namespace Weapons::Utilities
+
+using Weapons::Utilities::WeaponKnockbackHandler;
 
 } // namespace Pelanor

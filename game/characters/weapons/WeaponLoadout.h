@@ -20,7 +20,10 @@ namespace Characters::Player {
 class PlayerModelHandlerBase;
 }
 using Characters::Player::PlayerModelHandlerBase;
+namespace Weapons {
 class Weapon;
+}
+using Weapons::Weapon;
 
 /// Puts the equipped items' weapons in the claws, and works out their damage.
 class WeaponLoadout : public Component {
@@ -38,15 +41,12 @@ public:
     Ref<Weapon> RightClawWeapon() const { return _rightClawWeapon; }
     /// None until the crab has its second claw.
     Ref<Weapon> LeftClawWeapon() const { return _leftClawWeapon; }
-
-    /// The reach that both weapons add.
-    float CurrentWeaponRange = 0;
-    Event<> OnLoadoutChanged;
+    /// A copy of the template under the holder, at its origin.
+    virtual Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder);
 
 protected:
     void OnCreate() override;
     void Start() override;
-    virtual Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder);
 
 private:
     /// Weapons made for one claw, by item and rarity; they are kept, shown or hidden.
@@ -65,6 +65,11 @@ private:
     Ref<Weapon> m_LeftUnarmedWeapon;
     WeaponsDic _leftClawWeaponsDic;
     WeaponsDic _rightClawWeaponsDic;
+
+public:
+    /// The reach that both weapons add.
+    float CurrentWeaponRange = 0;
+    Event<> OnLoadoutChanged;
 };
 
 } // namespace Pelanor

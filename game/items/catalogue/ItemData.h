@@ -17,7 +17,10 @@ namespace Pelanor {
 class ItemUpgradeTierConfig;
 struct ItemUpgradeTiers;
 class UserLevelsData;
+namespace Weapons {
 class Weapon;
+}
+using Weapons::Weapon;
 
 /// One kind of equipment. The copies that the player owns are `ItemRuntimeData`.
 class ItemData : public Asset, public IDiarySubject, public ICleanupOnExitingPlaymode {

@@ -34,8 +34,6 @@ public:
     /// Shows another weapon in place of the right claw's, which is kept in `hidden`.
     Ref<Weapon> ShowWeaponPreview(Ref<Weapon> weaponRef, Ref<Transform> holder, Ref<Weapon>& hidden);
     static void HideWeaponPreview(Ref<Weapon>& preview, Ref<Weapon>& hidden);
-
-private:
     Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder) override;
 };
 
