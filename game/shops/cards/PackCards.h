@@ -16,6 +16,7 @@ class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
 
+/// One pack of a currency: bought in the store, for another currency, or claimed free after a cooldown.
 class CurrencyPackUI : public Component {
     ENGINE_TYPE(CurrencyPackUI, Component)
 
@@ -30,13 +31,7 @@ public:
     /// Pays the price and grants the pack, once the player has confirmed.
     void PurchaseCurrency();
     void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
-
-    CurrencyPackPtr CurrencyPack;
     Ref<Engine::Button> Button() const { return m_Button; }
-
-    /// Whenever the card shows another pack.
-    Event<> OnCurrencyPackSetup;
-    Event<> OnPurchaseCancelled;
 
 private:
     void OnCreate() override;
@@ -56,21 +51,28 @@ private:
     LocalizedString m_LocalizedBuy;
     LocalizedString m_LocalizedBuyDescription;
 
+public:
+    CurrencyPackPtr CurrencyPack;
+
+private:
     OptionalRef<Image> _buttonImage;
     Color _buttonDefaultColor{1};
     bool _hasButtonLook = false;
     TimeSpan _tempTimeSpan;
+
+public:
+    /// Whenever the card shows another pack.
+    Event<> OnCurrencyPackSetup;
+    Event<> OnPurchaseCancelled;
 };
 
+/// A store pack of several rewards; a remove-ads reward among them shows as a badge.
 class BundlePackUI : public Component {
     ENGINE_TYPE(BundlePackUI, Component)
 
 public:
     void Setup(const BundlePack& bundlePack);
     void RefreshPriceVisual();
-    Ref<Engine::Button> Button() const { return m_Button; }
-
-    Event<> OnPurchaseCancelled;
 
 private:
     void OnCreate() override;
@@ -85,6 +87,10 @@ private:
     std::vector<Ref<CardViewBase>> m_ItemPreviews;
 
     BundlePack _bundlePack;
+
+public:
+    Event<> OnPurchaseCancelled;
+    Ref<Engine::Button> Button() const { return m_Button; }
 };
 
 } // namespace Pelanor
