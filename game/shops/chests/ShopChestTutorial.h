@@ -28,14 +28,10 @@ class ShopChestTutorial : public Component {
     ENGINE_TYPE(ShopChestTutorial, Component)
 
 public:
-    static inline Ref<ShopChestTutorial> Instance;
-
     /// Before the first frame; without a button the guidance never runs.
     void Initialize(Ref<BottomBarStateController> shopButton);
     void ShowChestOpenTutorial(Ref<ShopChestData> chest, bool enableClickRestriction, float showDelay,
                                bool isCalledFromObjective);
-    /// The tier of the guidance running or last run.
-    int ChestTier() const { return m_ChestTier; }
 
     void ShowShopTier1ChestFocusTutorial(int64_t previous, int64_t current);
     void ShowShopTier2ChestFocusTutorial(int64_t previous, int64_t current);
@@ -79,6 +75,9 @@ private:
     bool _startedTutorialByObjective = false;
     bool _startedTutorialByUnlock = false;
     float _tempTutorialDelay = 2;
+
+public:
+    static inline Ref<ShopChestTutorial> Instance;
 };
 
 } // namespace UI::Shops

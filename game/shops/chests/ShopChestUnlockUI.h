@@ -55,10 +55,6 @@ public:
                              Action onPrepareRewardTransition, Action onCompleteRewardTransition);
     void StopFx();
     void SkipRevealAnimation(float fadeOutDuration);
-    bool IsPlaying() const { return _preDropSequence.IsActive(); }
-
-    /// Shared by every driver that names no settings of its own.
-    static inline Ref<RewardCardFxSO> DefaultFxSO;
 
 private:
     void OnCreate() override;
@@ -91,6 +87,8 @@ private:
     float m_PanelFadeDuration = 0.28f;
     float m_RewardTransitionOverlapDuration = 0.24f;
     OptionalRef<RewardCardFxSO> m_RewardCardFxSO;
+    /// Shared by every driver that names no settings of its own.
+    static inline Ref<RewardCardFxSO> DefaultFxSO;
 
     Sequence _preDropSequence;
     Ref<SceneObject> _revealParticleFx;
@@ -103,8 +101,6 @@ class ShopChestUnlockUI : public UIPanel {
     ENGINE_TYPE(ShopChestUnlockUI, UIPanel)
 
 public:
-    static inline Ref<ShopChestUnlockUI> Instance;
-
     void InitializeAndShow(Ref<ShopChestData> shopChestData, int openCount);
     void ShowRewards();
     /// Every opening's rolls, with amounts of one currency added up after the other rewards.
@@ -126,6 +122,10 @@ private:
     std::vector<ShopChestUnlockVisualState> m_State;
     OptionalRef<ShopChestUnlockFx> m_UnlockFx;
 
+public:
+    static inline Ref<ShopChestUnlockUI> Instance;
+
+private:
     Ref<ShopChestData> _shopChestData;
     int _openCount = 1;
     ShopChestUnlockVisualState* _activeState = nullptr;

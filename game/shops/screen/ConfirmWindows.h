@@ -66,10 +66,12 @@ public:
     std::string GetIAPOffererName() const override { return "Selectable Group Ad Offer"; }
     Ref<Currency> SelectedCurrency() const { return _selectedCurrency; }
 
+protected:
+    void OnWatchAdButtonClicked() override;
+
 private:
     void BeforeShow() override;
     void AfterHide() override;
-    void OnWatchAdButtonClicked() override;
     void Select(Ref<Currency> currency, Ref<CardViewBase> card);
 
     std::vector<Ref<CardViewBase>> m_CurrencyCards;
