@@ -190,7 +190,9 @@ void EnemyRadialBurstAttackState::ApplyBurstDamage()
         m_BurstParticle->Play();
     if (AngleToTarget() > m_AttackAngle / 2 || !IsWithinAttackRange())
         return;
-    const Vec3 outwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
+    // Forward only when the crab is closer than the threshold, not at it.
+    const Vec3 away = Math::Flat(TargetPosition() - Position());
+    const Vec3 outwards = Math::Normalize(Math::SqrLength(away) < 0.001f ? Math::Flat(Body().Forward()) : away);
     player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier), HealthComponent::DamageType::Normal,
                                  false, {});
     TryPerformScreenShake();
