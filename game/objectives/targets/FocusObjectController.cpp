@@ -24,6 +24,7 @@ bool FocusObjectController::IsFocusing() const { return m_FocusCamera->Priority(
 
 void FocusObjectController::FocusObject(Ref<Transform> target)
 {
+    // Nothing to look at: the camera would leave the crab for nowhere.
     if (!target)
         return;
     m_FocusCamera->SetObjectActive(true);

@@ -9,6 +9,8 @@ class VirtualCamera;
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
+
 /// Swings the camera over to something and back, for every feature.
 class FocusObjectController : public Component {
     ENGINE_TYPE(FocusObjectController, Component)
@@ -42,5 +44,8 @@ private:
     bool m_BlockInputOnFocus = false;
     OptionalRef<Canvas> m_JoystickCanvas;
 };
+
+} // namespace ObjectiveSystem
+using ObjectiveSystem::FocusObjectController;
 
 } // namespace Pelanor

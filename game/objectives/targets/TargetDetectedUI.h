@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem {
+
 /// Holds the camera on the target of a side quest that was just taken, until the player goes on.
 class TargetDetectedUI : public UIPanel {
     ENGINE_TYPE(TargetDetectedUI, UIPanel)
@@ -24,5 +26,8 @@ private:
     Ref<Transform> m_TargetDetectedTransform;
     float m_BreathingDuration = 1.5f;
 };
+
+} // namespace ObjectiveSystem
+using ObjectiveSystem::TargetDetectedUI;
 
 } // namespace Pelanor
