@@ -45,8 +45,6 @@ class ObjectiveKeyAndSceneObjects : public Component {
     ENGINE_TYPE(ObjectiveKeyAndSceneObjects, Component)
 
 public:
-    static inline Ref<ObjectiveKeyAndSceneObjects> Instance;
-
     static Ref<SceneObject> GetObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key);
     static Ref<ObjectiveSceneObjectKey> GetObjectiveSceneObjectKey(Ref<SceneObject> object);
     /// The first registration of a key wins.
@@ -57,8 +55,6 @@ public:
     void HandleLoadingOtherData();
     void ForceLoadOtherData();
 
-    std::vector<Ref<ObjectiveKeyAndSceneObjectsData>> OtherDataList;
-
     void Validate(Problems& problems) const override;
 
 private:
@@ -67,6 +63,10 @@ private:
 
     ChapterId m_ChapterId = ChapterId::Chapter1;
     ObjectiveSceneObjectsDict m_ObjectPoolItems;
+
+public:
+    std::vector<Ref<ObjectiveKeyAndSceneObjectsData>> OtherDataList;
+    static inline Ref<ObjectiveKeyAndSceneObjects> Instance;
 };
 
 } // namespace Pelanor

@@ -6,7 +6,7 @@
 #include "game/characters/attack/PlayerAttackController.h"
 #include "game/enemies/entity/EnemyEntity.h"
 
-namespace Pelanor {
+namespace Pelanor::Characters::Enemy::FSM::States {
 
 REGISTER(HidingFleeState);
 
@@ -37,4 +37,4 @@ void HidingFleeState::Reappear()
         collider->SetEnabled(true);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Enemy::FSM::States

@@ -8,6 +8,8 @@ class Collider;
 
 namespace Pelanor {
 
+namespace Characters::Enemy::FSM::States {
+
 /// An escape that takes the creature out of the crab's reach altogether.
 class HidingFleeState : public EnemyFleeState {
     ENGINE_TYPE(HidingFleeState, EnemyFleeState)
@@ -20,5 +22,9 @@ protected:
 private:
     std::vector<Ref<Collider>> _disabledColliders;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::HidingFleeState;
 
 } // namespace Pelanor

@@ -18,21 +18,6 @@ namespace Pelanor {
 
 REGISTER(TortoiseAppearanceAnimation, m_Mesh, m_MeshToHide, m_SplashParticle, m_JumpDuration, m_DrownHeight,
          m_DrownDuration);
-REGISTER(SubmergingFleeState);
-REGISTER(TortoiseFleeState, m_SwimUnderDelay, m_SwimUpDelay);
-REGISTER(DivingFleeState, m_FleeStartDelay, m_FleeDurationBeforeDive, m_SurfaceDelay, m_FlyHeight, m_FlySpeedMultiplier,
-         m_FleeTurnSpeed, m_MaxFleeTurnDuration);
-REGISTER(TurtleShellFleeState, m_FleeTime, m_HideTime);
-REGISTER(PenguinBellyFleeState, m_FleeTimeBeforeBelly, m_BellyStayCooldown, m_BellyHitDelay, m_SlideDistance, m_YOffset,
-         m_RotateAnimationDuration, m_BellyHitRotateAnimationDuration, m_BellyRotateEase, m_SlideDuration, m_SlideEase);
-
-namespace {
-
-constexpr float TinySquared = 0.001f;
-/// A creature that still sees its crab this near goes under, even unhurt.
-constexpr float StillTooClose = 15;
-
-} // namespace
 
 // The appearance.
 
@@ -98,6 +83,26 @@ void TortoiseAppearanceAnimation::Replay(Ref<ParticleSystem> effect)
         effect->Restart();
 }
 
+} // namespace Pelanor
+
+namespace Pelanor::Characters::Enemy::FSM::States {
+
+REGISTER(SubmergingFleeState);
+REGISTER(TortoiseFleeState, m_SwimUnderDelay, m_SwimUpDelay);
+REGISTER(DivingFleeState, m_FleeStartDelay, m_FleeDurationBeforeDive, m_SurfaceDelay, m_FlyHeight, m_FlySpeedMultiplier,
+         m_FleeTurnSpeed, m_MaxFleeTurnDuration);
+REGISTER(TurtleShellFleeState, m_FleeTime, m_HideTime);
+REGISTER(PenguinBellyFleeState, m_FleeTimeBeforeBelly, m_BellyStayCooldown, m_BellyHitDelay, m_SlideDistance, m_YOffset,
+         m_RotateAnimationDuration, m_BellyHitRotateAnimationDuration, m_BellyRotateEase, m_SlideDuration, m_SlideEase);
+
+namespace {
+
+constexpr float TinySquared = 0.001f;
+/// A creature that still sees its crab this near goes under, even unhurt.
+constexpr float StillTooClose = 15;
+
+} // namespace
+
 // What the two divers share.
 
 void SubmergingFleeState::Initialize(EnemyContext& context)
@@ -106,6 +111,8 @@ void SubmergingFleeState::Initialize(EnemyContext& context)
     _appearanceAnimation = Enemy().GetComponent<TortoiseAppearanceAnimation>();
     if (!_appearanceAnimation)
         return;
+    // Subscribed for the state's whole life and ignored while it is not running: the same as the diver subscribing on
+    // entry and dropping it on exit, with one road for both.
     _appearanceAnimation->OnDisappearCompletedEvent.Subscribe(this, [this] {
         if (IsActive)
             OnSunk();
@@ -680,4 +687,4 @@ void PenguinBellyFleeState::Exit()
         _meshTransform->SetLocalEuler(_uprightMeshLocalEulerAngles);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Characters::Enemy::FSM::States

@@ -49,7 +49,10 @@ private:
     Sequence _sequence;
 };
 
-/// What the escapes that end under water share: the decision to go, and coming up somewhere else in the zone.
+namespace Characters::Enemy::FSM::States {
+
+/// What the escapes that end under water share: the decision to go, and coming up somewhere else in the zone. The
+/// tortoise and the diver keep it here rather than each a copy of it.
 class SubmergingFleeState : public HidingFleeState {
     ENGINE_TYPE(SubmergingFleeState, HidingFleeState)
 
@@ -222,5 +225,13 @@ private:
     Vec3 _uprightMeshLocalEulerAngles;
     float _initialAgentBaseOffset = 0;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::DivingFleeState;
+using Characters::Enemy::FSM::States::PenguinBellyFleeState;
+using Characters::Enemy::FSM::States::SubmergingFleeState;
+using Characters::Enemy::FSM::States::TortoiseFleeState;
+using Characters::Enemy::FSM::States::TurtleShellFleeState;
 
 } // namespace Pelanor
