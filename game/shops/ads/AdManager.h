@@ -46,8 +46,6 @@ public:
     bool IsBannerVisible() const { return _isBannerVisible; }
     /// Requested.
     bool IsShowingBanner() const { return _isShowingBanner; }
-    Event<bool> BannerVisibilityChangedEvent;
-    Event<bool> BannerAdDisplayedEvent;
 
 private:
     /// Layout tests set the request without the purchases a real request asks.
@@ -65,6 +63,10 @@ private:
     bool _hasInitializedBanner = false;
     bool _isBannerVisible = false;
     bool _isShowingBanner = false;
+
+public:
+    Event<bool> BannerVisibilityChangedEvent;
+    Event<bool> BannerAdDisplayedEvent;
 };
 
 } // namespace Controllers

@@ -24,8 +24,6 @@ class ShopChestUI : public Component {
     ENGINE_TYPE(ShopChestUI, Component)
 
 public:
-    static constexpr int MaxKeyOpenCount = 10;
-
     void Init(Ref<Pelanor::ShopChestData> chestData);
     virtual void SetChestData(Ref<Pelanor::ShopChestData> chestData);
     virtual void RefreshUI();
@@ -35,8 +33,6 @@ public:
     /// The line for the `k`th pity entry from the highest.
     std::string GetLocalizedPityText(int k) const;
     std::string GetPityText(int k) const;
-
-    Event<> OnInit;
 
 protected:
     void OnCreate() override;
@@ -57,6 +53,12 @@ protected:
     LocalizedString LocalizedPityString, LocalizedObtainableItem;
 
     Ref<Pelanor::ShopChestData> _chestData;
+
+public:
+    Event<> OnInit;
+    static constexpr int MaxKeyOpenCount = 10;
+
+protected:
     /// The currencies whose changes it listens to.
     Ref<Currency> _keyCurrency, _costCurrency;
 
@@ -127,8 +129,6 @@ class ProbabilityDetailsUI : public UIPanel {
     ENGINE_TYPE(ProbabilityDetailsUI, UIPanel)
 
 public:
-    static inline Ref<ProbabilityDetailsUI> Instance;
-
     void Show(std::string chestName, Ref<ChestConfig> chestConfig);
 
 private:
@@ -137,6 +137,9 @@ private:
     Ref<Button> m_CloseButton;
     Ref<Text> m_ChestName;
     std::vector<Ref<ProbabilityItemUI>> m_ProbabilityItemUIList;
+
+public:
+    static inline Ref<ProbabilityDetailsUI> Instance;
 };
 
 } // namespace Pelanor

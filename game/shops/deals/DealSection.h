@@ -20,20 +20,12 @@ class DealPacksHandler : public Component, public IPanelUnlocker, public ITimeFa
     ENGINE_TYPE(DealPacksHandler, Component)
 
 public:
-    static constexpr std::string_view TimeUpKey = "All Deals Time Up Key";
-    static constexpr int64_t RotationTicks = 864'000'000'000;
-    static inline Ref<DealPacksHandler> Instance;
-
     bool IsUnlocked() const { return m_DealPackList->IsAvailable(); }
     void TryUnlock() override;
     void EnableDealPack();
     std::string KeyToFastForward() const override { return std::string(TimeUpKey); }
     void UpdateLastClaimTick(int64_t tick) override { _lastClaimTick = tick; }
     Ref<DealPacksList> DealPackList() const { return m_DealPackList; }
-
-    int64_t RemainingTicks = 0;
-    /// A new selection was made.
-    Event<> OnTimeUp;
 
 private:
     void OnCreate() override;
@@ -47,8 +39,23 @@ private:
     LocalizedString Prefix;
     Ref<DealsNavButtonUnlocker> m_DealsNavButtonUnlocker;
 
+public:
+    static constexpr std::string_view TimeUpKey = "All Deals Time Up Key";
+
+private:
     int64_t _lastClaimTick = 0;
+
+public:
+    int64_t RemainingTicks = 0;
+
+private:
     bool _isEnabled = false;
+
+public:
+    /// A new selection was made.
+    Event<> OnTimeUp;
+    static inline Ref<DealPacksHandler> Instance;
+    static constexpr int64_t RotationTicks = 864'000'000'000;
 };
 
 class DealsNavButtonUnlocker : public Component, public INavButtonUnlocker {
@@ -73,8 +80,6 @@ public:
     Ref<AdButton> GetAdButton() const { return m_Button; }
     DealPackPtr DealPack() const { return _deal; }
 
-    Event<> OnDealPackSetup;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -89,6 +94,9 @@ private:
 
     DealPackPtr _deal;
     bool _canRefreshUI = true;
+
+public:
+    Event<> OnDealPackSetup;
 };
 
 /// Lays the current selection out on its cards.

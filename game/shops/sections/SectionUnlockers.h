@@ -125,8 +125,6 @@ public:
     bool CanShow() const;
     void RefreshUI();
 
-    Event<> OnActiveStateChange;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -137,6 +135,9 @@ private:
     Ref<SpecialPackageTabUnlocker> m_SpecialPackageTabUnlocker;
     Ref<AreaPackTabUnlocker> m_AreaPackTabUnlocker;
     Ref<NoForceAdTabUnlocker> m_NoForceAdTabUnlocker;
+
+public:
+    Event<> OnActiveStateChange;
 };
 
 class OffersNavButtonUnlocker : public Component, public INavButtonUnlocker {
@@ -174,8 +175,6 @@ public:
     static bool IsUnlocked(Ref<Currency> currency);
     const std::vector<Ref<CurrencyTab>>& Unlocked() const { return _unlocked; }
 
-    Event<Ref<CurrencyTab>> OnTabUnlocked;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -186,6 +185,9 @@ private:
     OptionalRef<LayoutGroupRebuilder> m_LayoutGroupRebuilder;
 
     std::vector<Ref<CurrencyTab>> _unlocked;
+
+public:
+    Event<Ref<CurrencyTab>> OnTabUnlocked;
 };
 
 } // namespace Pelanor
