@@ -89,7 +89,13 @@ void EnemyEntity::OnDeath()
 {
     Entity::OnDeath();
     EnemyMonitor::Instance->OnEnemyDeath(this);
-    Vanish();
+    if (m_Agent)
+        m_Agent->SetEnabled(false);
+    ShowQuestTargetIndicator(false);
+    if (m_Mesh)
+        m_Mesh->SetActive(false);
+    if (m_Collider)
+        m_Collider->SetEnabled(false);
     CallAfter(ReleaseDelay, &EnemyEntity::PoolRelease);
 }
 
@@ -99,19 +105,14 @@ void EnemyEntity::DespawnWithoutDeath()
         return;
     if (EnemyMonitor::Instance)
         EnemyMonitor::Instance->RemoveAliveEnemy(this);
-    Vanish();
-    PoolRelease();
-}
-
-void EnemyEntity::Vanish()
-{
+    ShowQuestTargetIndicator(false);
     if (m_Agent)
         m_Agent->SetEnabled(false);
-    ShowQuestTargetIndicator(false);
     if (m_Mesh)
         m_Mesh->SetActive(false);
     if (m_Collider)
         m_Collider->SetEnabled(false);
+    PoolRelease();
 }
 
 void EnemyEntity::PoolRelease()

@@ -101,8 +101,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    /// Takes it out of sight and out of reach.
-    void Vanish();
 
 private:
     Ref<HealthBarUIEntity> _healthBarUIEntity;
