@@ -9,7 +9,6 @@
 
 namespace Pelanor {
 
-REGISTER(CounterHitBase);
 REGISTER(DealElectricDamageOnDamageReceived, m_ElectricDamagePercentage);
 REGISTER(DealPoisonDamageOnDamageReceived, m_PoisonDamagePercentage);
 REGISTER(PlayParticlesOnDamageReceived);
@@ -17,38 +16,45 @@ REGISTER(JellyfishHitParticlePlayer);
 
 using DamageKind = HealthComponent::DamageType;
 
-void CounterHitBase::Start()
+void DealElectricDamageOnDamageReceived::Start()
 {
     _enemyEntity = GetComponent<EnemyEntity>();
     _enemyTargetDetector = GetComponent<EnemyTargetDetector>();
-    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &CounterHitBase::OnDamage);
+    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &DealElectricDamageOnDamageReceived::OnDamage);
 }
 
-void CounterHitBase::OnDamage(int, DamageKind type)
+void DealElectricDamageOnDamageReceived::OnDamage(int, DamageKind type)
+{
+    if (type == DamageKind::Reflected)
+        return;
+    const Ref<PlayerEntity> target = _enemyTargetDetector->CurrentTarget;
+    if (!target || _isStrikingBack)
+        return;
+    _isStrikingBack = true;
+    const int damage = Numbers::ToInt(m_ElectricDamagePercentage * static_cast<float>(_enemyEntity->Damage()));
+    target->TakeDamageFromEntity(_enemyEntity, damage, DamageKind::Electric, false, {});
+    _isStrikingBack = false;
+}
+
+void DealPoisonDamageOnDamageReceived::Start()
+{
+    _enemyEntity = GetComponent<EnemyEntity>();
+    _enemyTargetDetector = GetComponent<EnemyTargetDetector>();
+    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &DealPoisonDamageOnDamageReceived::OnDamage);
+}
+
+void DealPoisonDamageOnDamageReceived::OnDamage(int, DamageKind)
 {
     const Ref<PlayerEntity> target = _enemyTargetDetector->CurrentTarget;
     if (!target || _isStrikingBack)
         return;
     _isStrikingBack = true;
-    StrikeBack(*target, type);
-    _isStrikingBack = false;
-}
-
-void DealElectricDamageOnDamageReceived::StrikeBack(PlayerEntity& target, DamageKind receivedType)
-{
-    if (receivedType == DamageKind::Reflected)
-        return;
-    const int damage = Numbers::ToInt(m_ElectricDamagePercentage * static_cast<float>(_enemyEntity->Damage()));
-    target.TakeDamageFromEntity(_enemyEntity, damage, DamageKind::Electric, false, {});
-}
-
-void DealPoisonDamageOnDamageReceived::StrikeBack(PlayerEntity& target, DamageKind)
-{
     const int damage = _enemyEntity->Damage();
-    target.TakeDamageFromEntity(_enemyEntity, damage, DamageKind::Poison, false, {});
-    if (target.InflictedDamageStatusEffect)
-        target.InflictedDamageStatusEffect->AddDamageStatusEffect(
+    target->TakeDamageFromEntity(_enemyEntity, damage, DamageKind::Poison, false, {});
+    if (target->InflictedDamageStatusEffect)
+        target->InflictedDamageStatusEffect->AddDamageStatusEffect(
             DamageKind::Poison, Numbers::ToInt(m_PoisonDamagePercentage * static_cast<float>(damage)));
+    _isStrikingBack = false;
 }
 
 void PlayParticlesOnDamageReceived::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }

@@ -13,35 +13,23 @@ namespace Characters::Enemy {
 class EnemyTargetDetector;
 } // namespace Characters::Enemy
 using Characters::Enemy::EnemyTargetDetector;
-class PlayerEntity;
-
-/// Strikes back at the enemy's target whenever the enemy is hit.
-class CounterHitBase : public Component {
-    ENGINE_TYPE(CounterHitBase, Component)
-
-protected:
-    virtual void StrikeBack(PlayerEntity& target, HealthComponent::DamageType receivedType) = 0;
-
-    Ref<EnemyEntity> _enemyEntity;
-
-private:
-    void Start() override;
-    void OnDamage(int damage, HealthComponent::DamageType type);
-
-    Ref<EnemyTargetDetector> _enemyTargetDetector;
-    /// The crab may reflect the counter-hit, and that must not be answered in turn.
-    bool _isStrikingBack = false;
-};
 
 namespace Characters::Enemy {
 
-class DealElectricDamageOnDamageReceived : public CounterHitBase {
-    ENGINE_TYPE(DealElectricDamageOnDamageReceived, CounterHitBase)
-
-    void StrikeBack(PlayerEntity& target, HealthComponent::DamageType receivedType) override;
+/// Shocks the enemy's target whenever the enemy is hit.
+class DealElectricDamageOnDamageReceived : public Component {
+    ENGINE_TYPE(DealElectricDamageOnDamageReceived, Component)
 
     /// A share of the enemy's damage.
     float m_ElectricDamagePercentage = 1;
+
+    Ref<EnemyEntity> _enemyEntity;
+    Ref<EnemyTargetDetector> _enemyTargetDetector;
+    /// The crab may reflect the counter-hit, and that must not be answered in turn.
+    bool _isStrikingBack = false;
+
+    void Start() override;
+    void OnDamage(int damage, HealthComponent::DamageType type);
 };
 
 } // namespace Characters::Enemy
@@ -49,13 +37,20 @@ using Characters::Enemy::DealElectricDamageOnDamageReceived;
 
 namespace Characters::Enemy {
 
-class DealPoisonDamageOnDamageReceived : public CounterHitBase {
-    ENGINE_TYPE(DealPoisonDamageOnDamageReceived, CounterHitBase)
-
-    void StrikeBack(PlayerEntity& target, HealthComponent::DamageType receivedType) override;
+/// Poisons the enemy's target whenever the enemy is hit.
+class DealPoisonDamageOnDamageReceived : public Component {
+    ENGINE_TYPE(DealPoisonDamageOnDamageReceived, Component)
 
     /// The strength of the lingering poison, as a share of the enemy's damage.
     float m_PoisonDamagePercentage = 0.3f;
+
+    Ref<EnemyEntity> _enemyEntity;
+    Ref<EnemyTargetDetector> _enemyTargetDetector;
+    /// The crab may reflect the counter-hit, and that must not be answered in turn.
+    bool _isStrikingBack = false;
+
+    void Start() override;
+    void OnDamage(int damage, HealthComponent::DamageType type);
 };
 
 } // namespace Characters::Enemy

@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
@@ -260,6 +261,45 @@ TEST_F(EnemyTest, AReflectedCounterHitIsNotAnsweredAgain)
         });
         Hit(urchin, 1);
         EXPECT_EQ(counterHits, 1);
+    });
+}
+
+TEST_F(EnemyTest, ElectricAndPoisonousEnemiesAnswerHitsOnlyAsTheirKindsDo)
+{
+    using Kind = HealthComponent::DamageType;
+    struct Case {
+        const char* species;
+        Kind received;
+        bool answers;
+        Kind answer;
+        float share;
+    };
+    const Case cases[] = {
+        {"Jellyfish", Kind::Normal, true, Kind::Electric, 0.5f},
+        {"Jellyfish", Kind::Reflected, false, Kind::Electric, 0},
+        {"Urchin", Kind::Normal, true, Kind::Poison, 1},
+        {"Urchin", Kind::Reflected, true, Kind::Poison, 1},
+    };
+    StartInArena([&](Player& player) {
+        Crab().m_Health->SetHealth(100000);
+        PutCrab(player, {0, 0, -2});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.species) + " hit by kind " + std::to_string(static_cast<int>(c.received)));
+            const auto enemy = Spawn(player, AddZone({0, 0, 0}), c.species);
+            std::vector<std::pair<int, Kind>> answers;
+            const Lifetime listening;
+            Crab().OnTakeDamageFromEnemy.Subscribe(
+                &listening, [&](Ref<Entity>, int amount, Kind kind, bool) { answers.emplace_back(amount, kind); });
+            enemy->TakeDamageFromEntity(&Crab(), 1, c.received);
+            enemy->TakeDamageFromEntity(&Crab(), 1, c.received);
+            if (c.answers) {
+                const int expected = Numbers::ToInt(c.share * static_cast<float>(enemy->Damage()));
+                EXPECT_EQ(answers, (std::vector<std::pair<int, Kind>>(2, {expected, c.answer})));
+            } else {
+                EXPECT_TRUE(answers.empty());
+            }
+            enemy->DespawnWithoutDeath();
+        }
     });
 }
 
