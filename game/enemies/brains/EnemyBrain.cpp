@@ -14,7 +14,8 @@ REGISTER(EnemyBrain, m_EnemyContext, m_StunState, m_CullCheckerType, EnemyState_
 void EnemyBrain::OnCreate()
 {
     _cullChecker = GetComponent<CullChecker>();
-    if (_cullChecker)
+    _hasCullChecker = static_cast<bool>(_cullChecker);
+    if (_hasCullChecker)
         _cullChecker->OnVisibilityChanged.Subscribe(this, &EnemyBrain::OnCullCheckerVisibilityChanged);
     _useCullChecker = m_CullCheckerType == CullCheckerType::UseAlways;
 }
@@ -72,7 +73,7 @@ void EnemyBrain::Initialize()
 
 void EnemyBrain::Update()
 {
-    const bool culled = _cullChecker && _useCullChecker && !_cullChecker->IsVisible;
+    const bool culled = _hasCullChecker && _useCullChecker && !_cullChecker->IsVisible;
     if (!_isInitialized || culled || Context().SelfEntity->IsDead)
         return;
     CheckForTransition();
@@ -113,7 +114,7 @@ bool EnemyBrain::HasTarget()
 
 void EnemyBrain::OnSpawnedEvent()
 {
-    if (_cullChecker)
+    if (_hasCullChecker)
         _cullChecker->ResetVisibilityForSpawn();
     if (!_isInitialized)
         return;
@@ -182,7 +183,7 @@ void EnemyBrain::OnCullCheckerVisibilityChanged(bool visible)
 
 void EnemyBrain::CheckForCulling()
 {
-    if (_useCullChecker && _cullChecker && !_cullChecker->IsVisible && Contains(CullStates, CurrentState))
+    if (_useCullChecker && _hasCullChecker && !_cullChecker->IsVisible && Contains(CullStates, CurrentState))
         _cullChecker->ActivateAdvanceCullChecker();
 }
 

@@ -47,11 +47,6 @@ public:
     void RegisterStateForCulling(const Slot<EnemyState>& state) { CullStates.push_back(state.get()); }
     void RegisterStunState();
 
-    /// Null before the first frame. After a death it is the state that was left.
-    EnemyState* CurrentState = nullptr;
-    Event<EnemyState*> OnCurrentStateChange;
-    Event<> OnStunResisted;
-
 protected:
     void OnCreate() override;
     void Start() override;
@@ -59,13 +54,13 @@ protected:
     void OnDestroy() override;
 
     virtual EnemyState* DefaultState() const = 0;
+    virtual void OnSpawnedEvent();
+    virtual void OnDeathEvent(Ref<Entity> entity);
     virtual void RegisterAllStates() = 0;
     /// True when it has dealt with this frame. Overrides ask the base first, which handles stuns.
     virtual bool CheckForTransition();
     virtual EnemyState& ResolveStateAfterStun() { return *DefaultState(); }
     virtual void AfterCurrentStateChanged() {}
-    virtual void OnSpawnedEvent();
-    virtual void OnDeathEvent(Ref<Entity> entity);
 
     // For writing rules.
     template<class State>
@@ -80,10 +75,6 @@ protected:
     }
     /// Tells whether there was a state to change to.
     bool ChangeTo(EnemyState* state);
-
-    std::vector<EnemyState*> AllStates;
-    std::vector<EnemyState*> CullStates;
-    Ref<CullChecker> _cullChecker;
 
 private:
     struct AnimEventWithAction {
@@ -102,12 +93,31 @@ private:
     Slot<EnemyBaseStunState> m_StunState;
     CullCheckerType m_CullCheckerType = CullCheckerType::UseOnlyInCertainStates;
 
-    std::vector<AnimEventWithAction> _animEventList;
-    bool _hasEmptySlot = false;
+protected:
+    std::vector<EnemyState*> AllStates;
+    std::vector<EnemyState*> CullStates;
+
+public:
+    /// Null before the first frame. After a death it is the state that was left.
+    EnemyState* CurrentState = nullptr;
+
+private:
     bool _isInitialized = false;
     bool _hasPendingStunRequest = false;
     bool _isStunDisabledTemporarily = false;
+
+protected:
+    Ref<CullChecker> _cullChecker;
+
+private:
+    bool _hasCullChecker = false;
     bool _useCullChecker = false;
+    std::vector<AnimEventWithAction> _animEventList;
+    bool _hasEmptySlot = false;
+
+public:
+    Event<EnemyState*> OnCurrentStateChange;
+    Event<> OnStunResisted;
 };
 
 } // namespace Characters::Enemy::FSM::Brains

@@ -107,12 +107,16 @@ protected:
     void RotateTowards(Vec3 point) const;
     void RotateTowardsTarget() const;
 
-    EnemyContext* Context = nullptr;
     float _lastEnterTime = 0;
     float _lastExitTime = 0;
 
 private:
     OrderedMap<std::string, Action> _allEventDict;
+
+protected:
+    EnemyContext* Context = nullptr;
+
+private:
     Lifetime _visit;
 };
 
