@@ -31,13 +31,6 @@ public:
     void OnSpawned();
     void OnDeath(Ref<Entity> entity);
 
-    /// Degrees, around the direction away from the crab.
-    float AngleRange = 220;
-    Vec2 Distance{2, 3};
-    float m_MeatDropYOffset = 0;
-    /// One more entry, which some zones add. It has no item by default.
-    DroppableItemContainer ExtraDroppableItemContainer;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -46,6 +39,16 @@ private:
     void UpdatePreview();
 
     Ref<EnemyEntity> _enemyEntity;
+
+public:
+    /// Degrees, around the direction away from the crab.
+    float AngleRange = 220;
+    Vec2 Distance{2, 3};
+    float m_MeatDropYOffset = 0;
+    /// One more entry, which some zones add. It has no item by default.
+    DroppableItemContainer ExtraDroppableItemContainer;
+
+private:
     Ref<DroppableItemUI> _droppableItemUI;
 };
 

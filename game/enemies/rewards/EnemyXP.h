@@ -35,10 +35,9 @@ private:
     Ref<ObjectPoolKey> m_XpPopUpKey;
     /// Without it there is no pop-up.
     OptionalRef<Transform> m_XpPopUpPosition;
-    bool m_EnsureXpNotLevelUp = false;
-
     Ref<EnemyEntity> _enemyEntity;
     bool _hasPosition = false;
+    bool m_EnsureXpNotLevelUp = false;
 };
 
 /// The parts of the pooled pop-up.
