@@ -28,8 +28,6 @@ public:
     void StopBossMusic();
     void PlayBossIntroAnimation();
 
-    static constexpr const char* IntroHash = "Intro";
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -41,6 +39,10 @@ private:
     Ref<BossPreyZone> _bossPreyZone;
     bool _hasShownIntroThisSession = false;
     bool _isPlayerInBossZone = false;
+
+public:
+    /// The boss's introduction trigger. The engine's animator takes parameters by name, not by hash.
+    static constexpr const char* IntroHash = "Intro";
 };
 
 } // namespace Pelanor

@@ -30,6 +30,13 @@ void HealthThresholdSummonController::OnCreate()
 {
     if (!m_EnemyEntity)
         m_EnemyEntity = GetComponent<EnemyEntity>();
+    FindPlace();
+}
+
+void HealthThresholdSummonController::FindPlace()
+{
+    _area = GetComponentInParent<Area>();
+    _spawnZone = GetComponentInParent<EnemySpawnZone>();
 }
 
 void HealthThresholdSummonController::OnDisable()
@@ -113,8 +120,7 @@ void HealthThresholdSummonController::SpawnMinion(Ref<ObjectPoolKey> key, int wa
     const Ref<SceneObject> instance = ObjectPoolLibrary::Instance->GetPooledItem(key);
     if (!instance)
         return;
-    const Ref<Area> area = GetComponentInParent<Area>();
-    const Ref<EnemySpawnZone> zone = GetComponentInParent<EnemySpawnZone>();
+    FindPlace();
     const std::optional<Vec3> point = FindSpawnPoint();
     if (!point) {
         if (const auto releaser = instance->GetComponent<PoolReleaser>())
@@ -126,7 +132,8 @@ void HealthThresholdSummonController::SpawnMinion(Ref<ObjectPoolKey> key, int wa
 
     const Ref<Transform> body = instance->GetTransform();
     body->SetPose(*point, Math::AngleAxis(Random::Range(0.0f, 360.0f), Math::Up));
-    body->SetParent(m_ParentSpawnedMinionsToPreyZone && zone ? zone->GetTransform() : GetTransform()->Parent());
+    body->SetParent(m_ParentSpawnedMinionsToPreyZone && _spawnZone ? _spawnZone->GetTransform()
+                                                                   : GetTransform()->Parent());
     if (const auto minion = instance->GetComponent<EnemyEntity>()) {
         if (minion->m_Agent) {
             minion->m_Agent->Warp(*point);
@@ -135,7 +142,7 @@ void HealthThresholdSummonController::SpawnMinion(Ref<ObjectPoolKey> key, int wa
         minion->IsInstantiated = true;
         minion->UpdateInitialPositionAndRotation();
         minion->ApplyRuntimeTier(EntityTier::Default);
-        minion->SetAsSpawned(area);
+        minion->SetAsSpawned(_area);
         EnemyMonitor::Instance->AddAliveEnemy(minion);
         TrackMinion(minion, wave, waveList);
     }

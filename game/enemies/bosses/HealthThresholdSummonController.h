@@ -19,6 +19,8 @@ class Entity;
 }
 using Characters::Entity;
 class ObjectPoolKey;
+class Area;
+class EnemySpawnZone;
 
 namespace Characters::Enemy {
 
@@ -52,6 +54,8 @@ private:
     void OnCreate() override;
     void OnEnable() override { ResetRuntime(); }
     void OnDisable() override;
+    /// A pooled boss may have moved to another zone since.
+    void FindPlace();
     /// The closest one at or above the health; -1 for none, or during the cooldown if that counts.
     int GetBestEligibleThresholdIndex(float healthFraction, bool cooldownRequired) const;
     /// Cleans up the tracked minions first; -1 without a boss or a summon.
@@ -76,6 +80,8 @@ private:
 
     const SummonThreshold* _preparedThreshold = nullptr;
     float _lastSummonTime = -Math::Infinity;
+    Ref<Area> _area;
+    Ref<EnemySpawnZone> _spawnZone;
     /// Never reset, so that a wave's id stays its own.
     int _waveCounter = 0;
     /// A wave leaves when its last minion does.
@@ -94,6 +100,13 @@ class SummonMinionsAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
+
+protected:
+    void RegisterForAnimEvents() override;
+    void Enter() override;
+    void Exit() override;
+
+public:
     bool CanTransitionTo() override
     {
         return Base::CanTransitionTo() && m_SummonController && m_SummonController->CanPrepareSummon();
@@ -101,9 +114,6 @@ public:
     bool ShouldExitNow() override { return _isSummonCompleted || !_hasPreparedSummon; }
 
 protected:
-    void RegisterForAnimEvents() override;
-    void Enter() override;
-    void Exit() override;
     bool CanStartThisAttack() override { return _hasPreparedSummon; }
     void OnAttackCompleted() override;
 
