@@ -24,11 +24,13 @@
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/BaseUITutorial.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
+#include "game/objectives/tutorials/TutorialHelper.h"
 #include "game/objectives/tutorials/TutorialManager.h"
 #include "game/objectives/tutorials/TutorialSpotlight.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/bases/PlayerBaseOperations.h"
+#include "game/world/zones/PreyZone.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
 
@@ -480,5 +482,31 @@ TEST_F(GameTest, LessonHandsBesideTheirButtonsTakeTurns)
         UINavigator::Instance->CloseAllFullFocusUI();
         player.Advance(1.5);
         EXPECT_TRUE(player.Sees(hands[second]));
+    });
+}
+
+// A hold fills at five snails and a full crab stops attacking, while the nest lies past the gate: were the cove's
+// snails to come back, a slow hunter would be shut in for good.
+TEST_F(Onboarding, TheCoveSnailsDoNotComeBackSoAFullHoldCannotKeepTheGateShut)
+{
+    StartInTutorial([](Player& player) {
+        player.Advance(1);
+        const Ref<PreyZone> cove = SceneObject::Find("Cove Snail Zone")->GetComponent<PreyZone>();
+        const auto living = [&] {
+            return std::ranges::count_if(cove->Entities(), [](const Ref<Entity>& snail) { return !snail->IsDead; });
+        };
+        const auto kill = [](const Ref<Entity>& snail) {
+            snail->TakeDamage(100000, HealthComponent::DamageType::Normal);
+        };
+        ASSERT_EQ(living(), 3);
+        kill(cove->Entities().front());
+        player.Advance(30);
+        EXPECT_EQ(living(), 2);
+
+        for (const Ref<Entity>& snail : std::vector(cove->Entities()))
+            kill(snail);
+        player.Advance(1);
+        const Ref<TutorialHelper> helper = FindComponents<TutorialHelper>(Inactive::Include).front();
+        EXPECT_FALSE(helper->HuntSnailText()->IsActiveSelf()) << "the gate opens";
     });
 }
