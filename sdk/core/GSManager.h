@@ -26,13 +26,13 @@ public:
     static bool IsQATarget();
 
 private:
-    static inline Ref<GSSettings> _instance;
-    static LogClassPrinter _logPrinter;
-
     std::string _gsDU, _gsQU, _gsLU;
     std::string _ai;
     std::string _isBKey, _isMBKey;
     int _gsVersion = 1;
+
+    static inline Ref<GSSettings> _instance;
+    static LogClassPrinter _logPrinter;
 };
 
 ENGINE_ENUM(EGSResultCode, Success = 200, RequestValidationFailed = 422, InternalServerError = 500,
@@ -72,9 +72,9 @@ private:
     static void OnCallA(const Callback<bool, bool, bool>& callback, bool success,
                         const std::optional<GSResult>& result);
 
+    std::map<EAType, std::string> _fullUSet;
     static inline std::unique_ptr<GSManager> _instance;
     static LogClassPrinter _logPrinter;
-    std::map<EAType, std::string> _fullUSet;
 };
 
 } // namespace Core::GS

@@ -30,9 +30,6 @@ class LocalizationManager : public ScriptableSingletonBase<LocalizationManager> 
     ENGINE_TYPE(LocalizationManager, Asset)
 
 public:
-    static constexpr std::array<std::string_view, 14> AllowedLanguage{
-        "en", "fr", "ar", "zh-Hant", "zh-Hans", "de", "hi", "it", "ja", "ko", "pt-BR", "ru", "es", "tr"};
-
     static bool IsLanguageAvailable(std::string_view locale);
     static std::span<const std::string_view> GetAllowedLanguageCodes() { return AllowedLanguage; }
     const std::vector<LanguageByCode>& AllowedLanguages() const { return m_AllowedLanguages; }
@@ -55,6 +52,10 @@ private:
     std::vector<LanguageByCode> m_AllowedLanguages;
     std::vector<FontFallbackReorder> m_FontFallbackReorders;
     std::vector<std::string> m_DemoteLatinFallbackLocales;
+
+public:
+    static constexpr std::array<std::string_view, 14> AllowedLanguage{
+        "en", "fr", "ar", "zh-Hant", "zh-Hans", "de", "hi", "it", "ja", "ko", "pt-BR", "ru", "es", "tr"};
 };
 
 } // namespace Pelanor

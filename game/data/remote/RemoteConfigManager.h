@@ -22,8 +22,6 @@ class RemoteConfigManager : public ScriptableSingletonBase<RemoteConfigManager>,
     ENGINE_TYPE(RemoteConfigManager, Asset)
 
 public:
-    static constexpr std::string_view LOCAL_REMOTE_CONFIG_TEST = "LocalRemoteConfigTest";
-
     void LoadRemoteValues();
     void SendRemoteValuesForAnalytics() const;
     /// Once, unless the values were bound already.
@@ -61,6 +59,11 @@ private:
 
     std::vector<Ref<RemoteConfigData>> m_RemoteConfigDataList;
     std::vector<Ref<BaseRemoteConfigDataField>> m_RemoteConfigDataFields;
+
+public:
+    static constexpr std::string_view LOCAL_REMOTE_CONFIG_TEST = "LocalRemoteConfigTest";
+
+private:
     bool _enableLocalRemoteConfigTest = false;
     std::vector<Ref<LocalRemoteConfigTestData>> m_LocalRemoteConfigTestDataList;
     OrderedMap<std::string, std::string> _localRemoteConfigGeneratedData;
