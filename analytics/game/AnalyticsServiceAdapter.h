@@ -11,6 +11,15 @@ class AnalyticsServiceAdapter final : public KesAnalyticsAdapter {
 public:
     void Init() override { Initialize(); }
 
+    void Initialize()
+    {
+        if (_isInitialized)
+            return;
+        Services::DesignEvents::Initialize();
+        _isInitialized = true;
+        Log::Info("AnalyticsServiceAdapter initialized");
+    }
+
     void TrackDesignEvent(const std::string& eventType, float value) override
     {
         Initialize();
@@ -28,15 +37,6 @@ public:
     {
         Initialize();
         Services::DesignEvents::NewProgressionEvent(progressionStatus, progression1, progression2, progression3, score);
-    }
-
-    void Initialize()
-    {
-        if (_isInitialized)
-            return;
-        Services::DesignEvents::Initialize();
-        _isInitialized = true;
-        Log::Info("AnalyticsServiceAdapter initialized");
     }
 
 private:

@@ -346,8 +346,8 @@ void DungeonHubMarker::StopAnimations(bool resetLook)
     if (!resetLook)
         return;
     const Ref<RectTransform> root = RectOf(this);
-    root->SetAnchoredPosition(*_rootHomePosition);
     root->SetLocalScale(*_rootHomeScale);
+    root->SetAnchoredPosition(*_rootHomePosition);
     if (_canvasGroup)
         _canvasGroup->SetAlpha(_homeAlpha);
     VisualRoot()->SetLocalScale(*_visualHomeScale);

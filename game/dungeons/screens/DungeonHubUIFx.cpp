@@ -236,8 +236,8 @@ void DungeonHubUIFx::ResetEntryContents()
 {
     for (const std::vector<Ref<RectTransform>>& group : GetEntryGroups())
         for (const Ref<RectTransform>& part : group) {
-            const Vec2 home = EntryHomePositionOf(part);
             EntryHomeScaleOf(part);
+            const Vec2 home = EntryHomePositionOf(part);
             EntryHomeAlphaOf(part);
             part->SetAnchoredPosition(home + Vec2(0, -40));
             part->SetLocalScale(Vec3(0));
@@ -257,8 +257,8 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     MoveStep(m_Header, {0, -12}, {0.12f, 0.392f});
     MoveStep(m_Header, Home, {0.512f, 0.168f});
     ScaleStep(m_Header, Full, {0.12f, 0.56f});
-    FadeStep(m_Title, 1, {0.38f, 0.286f});
     ScaleStep(m_Title, Vec2(1.12f), {0.38f, 0.286f});
+    FadeStep(m_Title, 1, {0.38f, 0.286f});
     ScaleStep(m_Title, Vec2(0.97f), {0.666f, 0.13f});
     ScaleStep(m_Title, Full, {0.796f, 0.104f});
     MoveStep(m_TicketCounter, Home, {0.46f, 0.48f, OutBack});
