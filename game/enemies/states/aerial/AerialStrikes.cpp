@@ -21,7 +21,7 @@ void AerialStrikeState::ResetRuntime()
     // A creature pooled in mid-strike comes back ready to strike at once.
     _timeLimit.Kill();
     _isAttacking = _damageApplied = false;
-    _lastAttackCompletedAt = -Math::Infinity;
+    _lastAttackCompletedAt = -9999;
 }
 
 void AerialStrikeState::RegisterForAnimEvents()

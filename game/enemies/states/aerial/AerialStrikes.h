@@ -13,7 +13,10 @@ class EnemyFlyMovement;
 using Characters::Enemy::Movement::EnemyFlyMovement;
 class PlayerEntity;
 
+namespace Characters::Enemy::FSM::States {
+
 /// A blow in passing: the enemy keeps flying, and the dive is only its clip.
+/// The vulture's strike and the orbit dive share this, so its tuning and clock fields sit here.
 class AerialStrikeState : public EnemyBaseAttackState {
     ENGINE_TYPE(AerialStrikeState, EnemyBaseAttackState)
 
@@ -35,7 +38,7 @@ protected:
     float m_MaxVerticalReach = 3;
     float m_AttackAngle = 90;
     bool _isAttacking = false;
-    float _lastAttackCompletedAt = -Math::Infinity;
+    float _lastAttackCompletedAt = -9999;
 
 private:
     void ApplyDamage();
@@ -77,6 +80,13 @@ private:
     Ref<EnemyFlyMovement> _flyMovement;
 };
 
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::AerialStrikeState;
+using Characters::Enemy::FSM::States::VultureAerialAttackState;
+
+namespace Characters::Enemy::FSM::Brains {
+
 /// Breaks off its endless flight whenever the crab is below it.
 class EnemyContinuousFlyAttackBrain : public EnemyOneStateBrain {
     ENGINE_TYPE(EnemyContinuousFlyAttackBrain, EnemyOneStateBrain)
@@ -90,5 +100,9 @@ private:
     /// Optional.
     Slot<VultureAerialAttackState> m_AttackState;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyContinuousFlyAttackBrain;
 
 } // namespace Pelanor

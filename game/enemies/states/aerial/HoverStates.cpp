@@ -453,8 +453,8 @@ void EnemySwoopAttackState::OnAttackStarted()
     _strikeOffset = m_StrikePoint ? m_StrikePoint->Position() - m_Model->Position() : Math::Zero;
     _returnFromLocal = _restLocalPosition + m_WindUpOffset;
     _swoopTime = 0;
-    const float seconds = ReturnStartTime() + Planar::Safe(m_ReturnDuration);
-    _swoopTween = Tween::Value(Enemy().WhileActive(), 0.0f, seconds, seconds, [this](float time) { PoseAt(time); })
+    _swoopTween = Tween::Value(Enemy().WhileActive(), 0.0f, TotalDuration(), TotalDuration(),
+                               [this](float time) { PoseAt(time); })
                       .SetEase(Ease::Linear)
                       .OnKill(this, &EnemySwoopAttackState::SnapToRest);
 }

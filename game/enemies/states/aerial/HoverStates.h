@@ -123,12 +123,6 @@ private:
     float _restTimer = 0;
 };
 
-} // namespace Characters::Enemy::FSM::States
-
-using Characters::Enemy::FSM::States::EnemyFlyIdleFleeState;
-using Characters::Enemy::FSM::States::EnemyFlyIdleGoBackState;
-using Characters::Enemy::FSM::States::EnemyFlyIdleState;
-
 /// Follows the crab through the air.
 class EnemyAerialChaseState : public EnemyBaseChaseState {
     ENGINE_TYPE(EnemyAerialChaseState, EnemyBaseChaseState)
@@ -209,6 +203,7 @@ private:
     void SnapToRest() const;
     Vec3 ContactPoint() const;
     float ReturnStartTime() const { return m_ImpactTime + m_HoldDuration; }
+    float TotalDuration() const { return ReturnStartTime() + m_ReturnDuration; }
 
     Ref<Transform> m_Model;
     OptionalRef<Transform> m_StrikePoint;
@@ -230,5 +225,14 @@ private:
     float _swoopTime = 0;
     Tween _swoopTween;
 };
+
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyAerialChaseState;
+using Characters::Enemy::FSM::States::EnemyAerialMeleeAttackState;
+using Characters::Enemy::FSM::States::EnemyFlyIdleFleeState;
+using Characters::Enemy::FSM::States::EnemyFlyIdleGoBackState;
+using Characters::Enemy::FSM::States::EnemyFlyIdleState;
+using Characters::Enemy::FSM::States::EnemySwoopAttackState;
 
 } // namespace Pelanor
