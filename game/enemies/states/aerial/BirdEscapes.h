@@ -44,10 +44,6 @@ protected:
     std::optional<Vec3> _destination;
 };
 
-} // namespace Characters::Enemy::FSM::States
-
-using Characters::Enemy::FSM::States::FlyFleeState;
-
 /// Freezes in fright before it runs.
 class CrowFleeState : public FlyFleeState {
     ENGINE_TYPE(CrowFleeState, FlyFleeState)
@@ -96,8 +92,6 @@ private:
     bool _isInvokeScheduled = false;
 };
 
-namespace Characters::Enemy::FSM::States {
-
 /// Flies back to its zone and lands.
 class EnemyFlyBackState : public EnemyBaseGoBackState {
     ENGINE_TYPE(EnemyFlyBackState, EnemyBaseGoBackState)
@@ -122,8 +116,14 @@ private:
 
 } // namespace Characters::Enemy::FSM::States
 
+using Characters::Enemy::FSM::States::CrowFleeState;
 using Characters::Enemy::FSM::States::EnemyFlyBackState;
+using Characters::Enemy::FSM::States::FlyFleeState;
+using Characters::Enemy::FSM::States::SeagullFleeState;
 
+namespace Characters::Enemy::FSM::Brains {
+
+/// Idle, then flee on foot and by air, then fly back and settle.
 class EnemyFlyAwayBrain : public EnemyBrain {
     ENGINE_TYPE(EnemyFlyAwayBrain, EnemyBrain)
 
@@ -137,5 +137,9 @@ private:
     Slot<FlyFleeState> m_FlyFleeState;
     Slot<EnemyFlyBackState> m_EnemyFlyBackState;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyFlyAwayBrain;
 
 } // namespace Pelanor
