@@ -114,7 +114,8 @@ void CurrencyPackUI::Update()
         return;
     if (m_RemainingTimerTxt) {
         _tempTimeSpan = TimeSpan::FromTicks(std::max<int64_t>(0, CurrencyPack->RemainingTicks));
-        // Whole hours, so a wait of 100 hours or more keeps all its digits.
+        // Whole hours, so a wait of 100 hours or more keeps all its digits; a wait that has just run out reads as
+        // zero, not as a negative time, until the claim state turns.
         m_RemainingTimerTxt->SetText(fmt::format("{:02}h.{:02}m.{:02}s", _tempTimeSpan.ticks / TimeSpan::TicksPerHour,
                                                  _tempTimeSpan.Minutes(), _tempTimeSpan.Seconds()));
     }

@@ -30,7 +30,6 @@ public:
     void ShowWindow(RVAdID placement, std::shared_ptr<CurrencyRewardData> reward, std::string title,
                     std::string message, Action onSuccess, Action onCancel = {});
     void SetWatchAdButtonInteractable(bool interactable);
-    std::string GetIAPOffererName() const override { return "Ad Offer"; }
 
 protected:
     void BeforeShow() override;
@@ -39,6 +38,11 @@ protected:
     virtual void OnCancelButtonClicked();
     virtual void OnWatchAdButtonClicked();
     virtual void OnAdSuccess();
+
+public:
+    std::string GetIAPOffererName() const override { return "Ad Offer"; }
+
+protected:
     void ShowNoAdsAlert() const;
 
     Ref<Text> m_RewardText, m_TitleText, m_MsgText;
@@ -92,7 +96,6 @@ class ConfirmBuyWindow : public UIPanel {
 public:
     static void ShowWindow(std::shared_ptr<CurrencyRewardData> reward, std::string title, std::string message,
                            Action onOkay, Action onCancel = {}, std::string okText = {});
-    static Ref<ConfirmBuyWindow> Instance() { return _instance; }
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Numbers.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
@@ -176,8 +177,8 @@ void AreaPackFx::Stop()
 
 void AreaPackFx::SetParticlesActive(bool on)
 {
-    for (const Ref<SceneObject>& particles : m_Particles)
-        particles->SetActive(on);
+    for (const Ref<ParticleSystem>& particles : m_Particles)
+        particles->SetObjectActive(on);
 }
 
 void AreaPackUI::OnCreate()

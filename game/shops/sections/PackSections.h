@@ -84,7 +84,7 @@ public:
     void SetParticlesActive(bool on);
 
 private:
-    std::vector<Ref<SceneObject>> m_Particles;
+    std::vector<Ref<ParticleSystem>> m_Particles;
     OptionalRef<Timeline> m_Tween;
 };
 
