@@ -151,11 +151,16 @@ template<class TModule, class TEnum>
 class BaseObjectPool : public Component {
 public:
     void SetEnumType(TEnum type) { _enumType = type; }
-    TEnum EumType() const { return _enumType; }
     void SetCapacity(int count) { _createCount = count; }
     void SetParent(Ref<Transform> parent) { _parent = parent; }
+    TEnum EumType() const { return _enumType; }
     bool IsInit() const { return _isInit; }
 
+    virtual void SetTemplateTarget()
+    {
+        const std::string& path = ImageTextSetting::BaseImageTextTemplatePath();
+        _templateTarget = !path.empty() && PrefabExists(path) ? Prefab<TModule>(path).Get() : nullptr;
+    }
     virtual void Init()
     {
         if (_isInit)
@@ -170,11 +175,6 @@ public:
         _isInit = true;
     }
     virtual void OnInit() {}
-    virtual void SetTemplateTarget()
-    {
-        const std::string& path = ImageTextSetting::BaseImageTextTemplatePath();
-        _templateTarget = !path.empty() && PrefabExists(path) ? Prefab<TModule>(path).Get() : nullptr;
-    }
 
     /// Empty when the pool never started.
     Ref<TModule> Get()
