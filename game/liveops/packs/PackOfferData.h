@@ -64,13 +64,13 @@ public:
 
     bool IsUnlocked();
     void SetAsUnlocked(bool unlocked);
-    /// Restarts the clock so that cycle 0 begins at that tick.
-    void ResetRepeatTimer(int64_t unlockAtTick);
 
     AdOfferRepeatTimeData& RepeatTimeData() { return m_RepeatTimeData; }
     const std::string& CurrentCycleKey();
     const std::string& UnlockedKey();
     const std::string& UnlockedAtKey();
+    /// Restarts the clock so that cycle 0 begins at that tick.
+    void ResetRepeatTimer(int64_t unlockAtTick);
 
     std::string KeyToFastForward() const override { return Name() + " Unlocked At Time Key"; }
     void UpdateLastClaimTick(int64_t tick) override { m_RepeatTimeData.UnlockAtTick = tick; }
@@ -124,10 +124,10 @@ class MovieNightOfferData : public PackOfferData {
     ENGINE_TYPE(MovieNightOfferData, PackOfferData)
 
 public:
-    const std::string& CurrentRewardIndexKey();
     /// How many of this cycle's rewards are claimed; an unreadable saved value counts as none.
     int CurrentRewardIndex();
     void SetCurrentRewardIndex(int index);
+    const std::string& CurrentRewardIndexKey();
     /// Null when nothing is left in this cycle.
     std::shared_ptr<CurrencyRewardData> GetNextReward();
     void ResetRewardsData();

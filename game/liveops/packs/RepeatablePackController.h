@@ -27,13 +27,13 @@ public:
     Ref<Pelanor::PackOfferData> PackOfferData() const { return m_PackOfferData; }
     Ref<OfferPopUpUI> OfferPopUI() const { return m_OfferPopUI; }
 
-    virtual bool CanShowOfferButton() { return true; }
     /// Writes the unlocked flag; no popup.
     void Unlock();
     /// Unlocks and opens the popup, unless it was unlocked already.
     virtual void UnlockAndShow();
     void HideOfferButton();
     void SyncOfferVisibilityState();
+    virtual bool CanShowOfferButton() { return true; }
 
 protected:
     void OnCreate() override;

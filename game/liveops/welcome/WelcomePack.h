@@ -65,10 +65,10 @@ class WelcomePackController : public IAPPackController, public ILevelUpAction {
     ENGINE_TYPE(WelcomePackController, IAPPackController)
 
 public:
-    void StartAction() override;
     void OnObjectiveCompletedEvent(Objective& objective);
     void OnPlayerLevelledUp(int level);
     void OnAllLevelUpActionCompleted();
+    void StartAction() override;
     void OnPopupClosed();
     void OnActionCompleted() { OnLevelUpActionCompleted.Raise(); }
 
