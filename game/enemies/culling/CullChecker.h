@@ -25,10 +25,6 @@ public:
     /// A sleeper that goes back to its pool must stay there.
     void CancelWakeUp();
 
-    bool IsVisible = false;
-    bool IsInitialized = false;
-    Event<bool> OnVisibilityChanged;
-
 private:
     void OnEnable() override { CancelWakeUp(); }
     void Start() override;
@@ -38,11 +34,23 @@ private:
     void OnCullStateChanged(bool visible);
 
     float m_Radius = 7;
-    bool m_UseAdvanceCullChecker = true;
-
     std::optional<CullingSphere> _sphere;
+
+public:
+    bool IsVisible = false;
+
+private:
+    bool m_UseAdvanceCullChecker = true;
     Ref<CullCheckerAdvance> _advanceCullChecker;
+
+public:
+    bool IsInitialized = false;
+
+private:
     bool _isActive = true;
+
+public:
+    Event<bool> OnVisibilityChanged;
 };
 
 /// Keeps watch in the place of a sleeping object, and wakes it.
@@ -59,15 +67,18 @@ public:
     void StopWatching();
     void DisposeCullingGroup();
 
-    bool IsVisible = true;
-
 private:
     void OnCullStateChanged(bool visible);
 
-    Ref<SceneObject> _mainObject;
-    float _radius = 0;
     /// Exists only while the object sleeps.
     std::optional<CullingSphere> _sphere;
+    Ref<SceneObject> _mainObject;
+    float _radius = 0;
+
+public:
+    bool IsVisible = true;
+
+private:
     bool _isActive = true;
 };
 

@@ -33,9 +33,6 @@ class EnemyEntity : public Entity, public ICollectibleProvider {
     ENGINE_TYPE(EnemyEntity, Entity)
 
 public:
-    /// The animator's parameter for the walking speed. The engine's animator takes parameters by name, not by hash.
-    static constexpr std::string_view Move = "Move";
-
     // A spawner places it, registers it with the monitor, applies a tier and then marks it as spawned.
     void ApplyRuntimeTier(const EntityTier& tier) { RuntimeData.Initialize(m_EnemyData, tier); }
     /// Without an area it keeps the number that it had.
@@ -97,6 +94,8 @@ public:
     Ref<EnemyKillRewardBehaviour> KillRewardBehaviour;
 
     Event<> OnSpawned;
+    /// The animator's parameter for the walking speed. The engine's animator takes parameters by name, not by hash.
+    static constexpr std::string_view Move = "Move";
 
 protected:
     void OnCreate() override;

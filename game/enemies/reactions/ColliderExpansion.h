@@ -14,9 +14,6 @@ namespace Characters::Enemy {
 class ColliderExpansion : public Component {
     ENGINE_TYPE(ColliderExpansion, Component)
 
-public:
-    bool CanExpand = false;
-
 private:
     void Start() override;
     void FixedUpdate() override;
@@ -26,6 +23,10 @@ private:
     Vec3 m_ExpandedSize;
     Vec3 m_ExpandPosition;
 
+public:
+    bool CanExpand = false;
+
+private:
     Vec3 _initialSize;
     Vec3 _initialPosition;
 };

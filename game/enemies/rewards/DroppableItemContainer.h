@@ -79,9 +79,25 @@ public:
     /// Of the whole entry. With 0 it takes none.
     int m_CargoSpace = 0;
     int m_SingleDropCount = -1;
+
+private:
+    int64_t m_AmountInSingleDrop = 0;
+    int m_CargoForSingleDrop = 0;
+
+public:
     int m_BundleDropCount = 0;
+
+private:
+    int64_t m_AmountInBundleDrop = 0;
+    int m_CargoForBundleDrop = 0;
+
+public:
     OptionalRef<ICollectibleItemData> CollectibleItemData;
 
+private:
+    Ref<ICollectibleProvider> _collectibleProvider;
+
+public:
     /// After each thrown pickup, to those who had subscribed when the entry was processed.
     Event<> OnDroppedEvent;
 
@@ -91,12 +107,6 @@ public:
 
 private:
     void ShareCargo();
-
-    int64_t m_AmountInSingleDrop = 0;
-    int m_CargoForSingleDrop = 0;
-    int64_t m_AmountInBundleDrop = 0;
-    int m_CargoForBundleDrop = 0;
-    Ref<ICollectibleProvider> _collectibleProvider;
 };
 
 } // namespace Characters::Enemy

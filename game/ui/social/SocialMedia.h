@@ -49,8 +49,6 @@ class SocialMediaButtonController : public Component {
     ENGINE_TYPE(SocialMediaButtonController, Component)
 
 public:
-    static inline Event<int64_t> OnCurrencyClaimed;
-
     void Initialize(Ref<SocialMediaLinkSO> data);
     void UpdateButtonState();
     void OnGetButtonClicked();
@@ -62,6 +60,9 @@ private:
     Ref<Text> m_ValueText, m_BtnNameText;
     Ref<SceneObject> m_ClaimedOverlay;
     OptionalRef<SocialMediaLinkSO> m_SocialMediaData;
+
+public:
+    static inline Event<int64_t> OnCurrencyClaimed;
 };
 
 class SocialMediaUIManager : public Component {
