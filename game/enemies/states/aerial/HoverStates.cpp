@@ -184,12 +184,9 @@ void EnemyFlyIdleFleeState::Exit()
 // The wait for the next flight does not run while it flies, nor while it lands before fleeing.
 void EnemyFlyIdleFleeState::Update()
 {
-    if (!_isFlyingToEscapePoint && !_isLandingBeforeFlee)
-        Base::Update();
-}
-
-void EnemyFlyIdleFleeState::ProcessFleeing()
-{
+    if (!m_CanFlee || _isFlyingToEscapePoint || _isLandingBeforeFlee)
+        return;
+    _escapeTimer += Time::Delta();
     if (Time::Now() >= _nextAllowedFleeTime && _escapeTimer >= m_IntervalBetweenChangeEscapePoint && HasThreat())
         StartEscapeFlight();
 }

@@ -66,7 +66,6 @@ protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
-    void ProcessFleeing() override;
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
 
 private:
