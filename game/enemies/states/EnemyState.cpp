@@ -13,6 +13,8 @@
 #include "game/enemies/senses/EnemyTargetDetector.h"
 #include "game/world/zones/EnemySpawnZone.h"
 
+#include <limits>
+
 namespace Pelanor {
 
 REGISTER(EnemyState);
@@ -106,7 +108,7 @@ Vec3 EnemyState::RandomHomePoint() const
 float EnemyState::GapToTarget() const
 {
     if (!HasTarget())
-        return Math::Infinity;
+        return std::numeric_limits<float>::max();
     return std::max(0.0f, Math::Distance(Position(), TargetPosition()) - Enemy().EntityRadius -
                               GetCurrentTarget()->EntityRadius);
 }

@@ -94,7 +94,7 @@ protected:
     Vec3 RandomHomePoint() const;
     /// Between its facing and the way to that point.
     float AngleTo(Vec3 point) const { return Math::Angle(Body().Forward(), point - Position()); }
-    /// From rim to rim; infinite without a target.
+    /// From rim to rim; the largest float without a target.
     float GapToTarget() const;
 
     bool HasTarget() const;
