@@ -65,6 +65,8 @@ private:
 
 using Characters::Enemy::FSM::Brains::SandSnakeAttackBrain;
 
+namespace Characters::Enemy::FSM::States {
+
 class SandSnakeChaseState : public EnemyChaseState {
     ENGINE_TYPE(SandSnakeChaseState, EnemyChaseState)
 
@@ -96,8 +98,6 @@ private:
     bool _isBurrowing = false;
     bool _hasFinishedBurrowing = false;
 };
-
-namespace Characters::Enemy::FSM::States {
 
 /// Closes the last gap in a flash before it bites.
 class EnemyLungeAttackState : public EnemyMeleeAttackState {
@@ -134,5 +134,7 @@ private:
 } // namespace Characters::Enemy::FSM::States
 
 using Characters::Enemy::FSM::States::EnemyLungeAttackState;
+using Characters::Enemy::FSM::States::SandSnakeChaseState;
+using Characters::Enemy::FSM::States::SandSnakeGoBackState;
 
 } // namespace Pelanor
