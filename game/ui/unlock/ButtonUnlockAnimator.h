@@ -53,10 +53,10 @@ private:
     Ref<Sprite> m_LockSprite, m_UnlockSprite;
 
     Sequence _sequence;
-    Ref<RectTransform> _iconRect;
     Vec3 _initialLocalPosition{0};
     Vec2 _initialSize{0};
     Color _initialPanelColor;
+    Ref<RectTransform> _iconRect;
 };
 
 } // namespace Pelanor

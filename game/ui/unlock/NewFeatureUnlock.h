@@ -24,18 +24,6 @@ class NewFeatureUnlock : public Component, public IButtonStateAnimate {
     ENGINE_TYPE(NewFeatureUnlock, Component)
 
 public:
-    void Initialize();
-    bool IsUnlocked() const;
-    /// Queues the animation; the flag is saved when the icon lands.
-    void UnlockButton(Action onCompleteAnimation = {});
-    void UnsubscribeFromButtonValueChanged();
-    virtual void UpdateVisualAndInteraction();
-
-    void Show();
-    void Hide();
-    void SetButtonInteraction(bool value);
-    virtual Vec3 GetPosition() const { return GetTransform()->Position(); }
-
     Ref<Sprite> GetIcon() const override;
     std::string GetFeatureName() const override;
     Vec3 GetUnlockAnimationTargetPosition() override;
@@ -43,21 +31,28 @@ public:
     void SetUnLockState(bool unlocked) override;
     bool HasSidebuttonLayout() const override { return m_HasSidebarLayout; }
     Ref<SidebarButtonLayoutRebuilder> GetSideButtonLayout() const override { return m_SidebarButtonLayoutRebuilder; }
+    virtual Vec3 GetPosition() const { return GetTransform()->Position(); }
+    virtual void UpdateVisualAndInteraction();
+
+    void Initialize();
+    bool IsUnlocked() const;
+    /// Queues the animation; the flag is saved when the icon lands.
+    void UnlockButton(Action onCompleteAnimation = {});
+    void UnsubscribeFromButtonValueChanged();
+    void SetButtonInteraction(bool value);
+    void Show();
+    void Hide();
 
 protected:
     void Start() override { Initialize(); }
     void OnDestroy() override { UnsubscribeFromButtonValueChanged(); }
 
-    Ref<Image> m_IconImage;
-    Ref<Button> m_Button;
-
-private:
-    Ref<SceneObject> VisibilityRoot() const;
-    Vec3 SettledPositionOf(Ref<RectTransform> target) const;
-
+    // Protected so that the bottom bar's controller can drive the icon and the button itself.
     LocalizedString m_FeatureName;
     bool m_UseIcon = true;
+    Ref<Image> m_IconImage;
     OptionalRef<SceneObject> m_IconObj;
+    Ref<Button> m_Button;
     UnlockIconsType m_UnlockIconType = UnlockIconsType::bottomBar;
     Ref<SaveSystemBoolKey> m_ButtonUnlockKey;
     bool m_UseUIWidget = true;
@@ -67,6 +62,10 @@ private:
     OptionalRef<SidebarButtonLayoutRebuilder> m_SidebarButtonLayoutRebuilder;
 
     bool _isInitialized = false;
+
+private:
+    Ref<SceneObject> VisibilityRoot() const;
+    Vec3 SettledPositionOf(Ref<RectTransform> target) const;
 };
 
 } // namespace Pelanor

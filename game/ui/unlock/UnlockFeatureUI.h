@@ -32,8 +32,6 @@ public:
     /// While an animation shows or more are queued.
     bool IsPlaying() const { return (isAnimating && _processing.IsRunning()) || IsVisible(); }
 
-    SoundName m_AppearSFX, m_UnlockSFX, m_FlySFX;
-
 private:
     struct Entry {
         Ref<IButtonStateAnimate> button;
@@ -49,10 +47,15 @@ private:
     Ref<ButtonUnlockAnimator> SelectAnimator(UnlockIconsType type);
     void Finish(const Entry& entry, Ref<SidebarButtonLayoutRebuilder> sidebar);
 
-    std::vector<VisualState> m_State;
-
     std::deque<Entry> animationQueue;
     bool isAnimating = false;
+    std::vector<VisualState> m_State;
+
+public:
+    // The animator plays these, so they are open to it.
+    SoundName m_AppearSFX, m_UnlockSFX, m_FlySFX;
+
+private:
     RoutineHandle _processing;
     bool _entryCompleted = false;
 };
