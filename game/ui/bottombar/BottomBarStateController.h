@@ -23,19 +23,20 @@ public:
     void SetSneakyState(bool value);
     void UpdateVisualAndInteraction() override;
 
-    Event<> Enabled;
-    Ref<RectTransform> m_RectTransform;
-
 private:
     void OnCreate() override;
     void OnEnable() override { Enabled.Raise(); }
 
     Ref<Pelanor::ButtonToOpenUiScreen> m_ButtonToOpenUiScreen;
     OptionalRef<HandUIIndicator> m_HandUIIndicator;
+    Ref<RectTransform> m_RectTransform;
     Ref<SceneObject> m_Notification;
     Ref<SceneObject> m_LockOverlay;
 
     OptionalRef<Image> _buttonFrame;
+
+public:
+    Event<> Enabled;
 };
 
 } // namespace Pelanor
