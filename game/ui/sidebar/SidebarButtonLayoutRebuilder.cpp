@@ -1,6 +1,7 @@
 #include "game/ui/sidebar/SidebarButtonLayoutRebuilder.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/popups/StartingPopupManager.h"
@@ -14,6 +15,9 @@ REGISTER(SidebarButtonLayoutRebuilder, m_LayoutGroup, m_ContentSizeFitter, m_Scr
 
 void SidebarButtonLayoutRebuilder::OnCreate()
 {
+    // The engine sorts canvases by order alone, so the column's own canvas, if it has one, only gets its order.
+    if (const Ref<Canvas> canvas = GetComponentInChildren<Canvas>(Inactive::Include))
+        canvas->SetSortingOrder(0);
     if (!m_ScrollViewCollapseController)
         m_ScrollViewCollapseController =
             GetComponentInChildren<SidebarButtonScrollViewCollapseController>(Inactive::Include);

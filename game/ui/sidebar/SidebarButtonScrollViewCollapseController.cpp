@@ -52,6 +52,7 @@ void SidebarButtonScrollViewCollapseController::Initialize()
         m_PanelCanvasGroup = m_ScrollViewRect->GetSceneObject()->GetOrAddComponent<CanvasGroup>();
     if (!m_LayoutRebuilder)
         m_LayoutRebuilder = GetComponentInParent<SidebarButtonLayoutRebuilder>();
+    // The engine's scroll view always moves its content within the content's parent, so that is the viewport.
     m_Viewport = m_ScrollRect->Viewport();
 
     m_LayoutRebuilder->RebuildCompleted.Subscribe(this, [this] { FocusPendingItem(true); });
@@ -136,7 +137,7 @@ void SidebarButtonScrollViewCollapseController::ApplyState(bool animated)
                      .SetEase(m_Ease)
                      .OnUpdate(this, &SidebarButtonScrollViewCollapseController::RequestLayoutRebuild)
                      .OnComplete(this, &SidebarButtonScrollViewCollapseController::OnResized);
-    if (!animated)
+    if (!animated || m_Duration <= 0)
         for (const Tween& tween : {_iconTween, _colorTween, _sizeTween})
             tween.Complete();
 }

@@ -71,9 +71,9 @@ private:
 
     bool _isInitialized = false;
     bool _isExpanded = false;
-    bool _isVisible = false, _hasAppliedVisibility = false;
     Tween _sizeTween, _iconTween, _colorTween;
     RoutineHandle _focusScroll;
+    bool _isVisible = false, _hasAppliedVisibility = false;
     /// -1 until first counted.
     int _activeItemCount = -1;
     Ref<RectTransform> _pendingScrollTarget;
