@@ -13,6 +13,8 @@ class WalkFlyMovement;
 using Characters::Enemy::Movement::AerialOrbitMovement;
 using Characters::Enemy::Movement::WalkFlyMovement;
 
+namespace Characters::Enemy::FSM::States {
+
 /// Runs a few steps away from the crab, then climbs into a circle round its home.
 class EnemyAerialTakeOffState : public EnemyState {
     ENGINE_TYPE(EnemyAerialTakeOffState, EnemyState)
@@ -111,6 +113,14 @@ private:
     bool _completed = false;
 };
 
+} // namespace Characters::Enemy::FSM::States
+
+using Characters::Enemy::FSM::States::EnemyAerialGoBackState;
+using Characters::Enemy::FSM::States::EnemyAerialOrbitAttackState;
+using Characters::Enemy::FSM::States::EnemyAerialTakeOffState;
+
+namespace Characters::Enemy::FSM::Brains {
+
 /// A ground creature that takes to the air to fight, and lands again when the fight is over.
 class EnemyHybridAerialAttackBrain : public EnemyBaseAttackBrain, public IHitEffect {
     ENGINE_TYPE(EnemyHybridAerialAttackBrain, EnemyBaseAttackBrain)
@@ -140,5 +150,9 @@ private:
     Slot<EnemyBaseGoBackState> m_AerialReturnState;
     bool _isStarted = false;
 };
+
+} // namespace Characters::Enemy::FSM::Brains
+
+using Characters::Enemy::FSM::Brains::EnemyHybridAerialAttackBrain;
 
 } // namespace Pelanor

@@ -60,8 +60,11 @@ class ContinuousFlyFleeState : public ContinuousFlyState {
 public:
     bool IsAlertedState() const override { return HasTarget(); }
     void Initialize(EnemyContext& context) override;
+    void SetupFlyMovement() override { ContinuousFlyState::SetupFlyMovement(); }
     Vec3 GetNextDirection() override;
     Vec3 GetNextPosition(Vec3 direction) override;
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return false; }
 
 protected:
     void Update() override;
