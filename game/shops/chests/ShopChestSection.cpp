@@ -72,9 +72,12 @@ void ShopChestUI::SetChestData(Ref<Pelanor::ShopChestData> chestData)
         _costCurrency->Update.Unsubscribe(this, &ShopChestUI::UpdateCostVisual);
     _keyCurrency = _costCurrency = nullptr;
     _chestData = chestData;
-    if (!chestData || !chestData->m_HasKey)
+    if (!chestData)
         return;
-    _keyCurrency = chestData->m_KeyCurrency;
+    if (chestData->m_HasKey)
+        _keyCurrency = chestData->m_KeyCurrency;
+    // Also without keys: a chest sold only for its price would otherwise keep the colour it had when the shop
+    // opened, white after the balance fell short.
     _costCurrency = chestData->m_CostCurrency;
     if (_keyCurrency)
         _keyCurrency->Update.Subscribe(this, &ShopChestUI::RefreshUI);

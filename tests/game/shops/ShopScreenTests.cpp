@@ -352,6 +352,15 @@ TEST_F(ShopScreen, KeysOpenUpToTenChestsAndTheRestWait)
         player.Advance(1.5);
         EXPECT_FALSE(player.Sees("Diamond Top-up"));
         EXPECT_TRUE(player.CanTap("Diamond Group/Pack 0/Buy"));
+
+        // A chest without keys still follows the balance while the shop stays open.
+        const auto priceColour = [](std::string_view path) {
+            return SceneObject::Find(path)->GetComponent<Text>()->GetColor();
+        };
+        EXPECT_EQ(priceColour("Chests Section/Cards/Royal/Buy/Label"), Color(1, 0, 0, 1));
+        Money().DiamondCurrency->AddToAccount(3000);
+        EXPECT_EQ(priceColour("Chests Section/Cards/Royal/Buy/Label"), Color(1, 1, 1, 1));
+        EXPECT_EQ(priceColour("Chests Section/Cards/Royal/Buy Ten/Price"), Color(1, 1, 1, 1));
     });
 }
 
