@@ -273,9 +273,10 @@ void SmallShopChestUI::RefreshUI()
 
 void SmallShopChestUI::Update()
 {
-    if (!_chestData || !_chestData->m_HasRv)
+    if (!_chestData)
         return;
-    _chestData->RefreshValues();
+    if (_chestData->m_HasRv)
+        _chestData->RefreshValues();
     if (!m_RemainingTimeTxt->GetSceneObject()->IsActiveSelf())
         return;
     const auto& labels = LocalizationManager::Instance->AchievementFields;
