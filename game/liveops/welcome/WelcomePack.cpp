@@ -40,6 +40,7 @@ void WelcomePackPopupUI::Initialize(Ref<WelcomePackOfferData> data)
     for (const Ref<CardViewBase>& card : m_ItemsPreview)
         card->SetObjectActive(false);
     const RewardList rewards = data ? data->GetValidRewards() : RewardList{};
+    // An offer with more rewards than cards shows the last ones rather than reading past the list.
     for (size_t i = 0; i < rewards.size() && i < m_ItemsPreview.size(); ++i) {
         const Ref<CardViewBase>& card = m_ItemsPreview[m_ItemsPreview.size() - 1 - i];
         card->SetupOfferPreview(rewards[rewards.size() - 1 - i]);

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace Pelanor {
 
@@ -29,7 +30,7 @@ void BoatIdleMotion::Update()
     const float pitch =
         rotationAmplitude * std::sin(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 1);
     const float roll =
-        rotationAmplitude * std::cos(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 2);
+        rotationAmplitude * std::sin(time * rotationSpeed + std::numbers::pi_v<float> / 2) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 2);
     GetTransform()->SetLocalPosition(initialLocalPosition + Vec3(0, lift, 0));
     GetTransform()->SetLocalRotation(initialLocalRotation * Math::Euler(pitch, 0, roll));
 }

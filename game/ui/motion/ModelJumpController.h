@@ -22,14 +22,12 @@ public:
     void JumpToTarget(Ref<Transform> target, const Arc& arc = {}, Action onComplete = {});
     void JumpToPosition(Vec3 position, const Arc& arc = {}, Action onComplete = {});
     void JumpToOrigin(Action onComplete = {});
-    /// A jump cut short puts the object back under the parent it left, where it stands now.
+    /// A jump cut short puts the object back under the parent it left, where it stands now, so that a chest stopped
+    /// mid-air is not left loose at the scene's root.
     void StopJump();
     bool IsJumping() const { return jumpSequence.IsActive(); }
     /// Takes the current scale as the one that `JumpToOrigin` restores.
     void UpdateInitialLocalTransform() { initialScale = GetTransform()->LocalScale(); }
-
-    Event<> OnJumpStart;
-    Event<> OnJumpComplete;
 
 private:
     Sequence BeginJump();
@@ -42,6 +40,11 @@ private:
     Ease jumpEase = Ease::OutQuad;
     Vec3 initialScale{1};
 
+public:
+    Event<> OnJumpStart;
+    Event<> OnJumpComplete;
+
+private:
     Sequence jumpSequence;
     OptionalRef<Transform> _jumpParent;
     bool _detached = false;
