@@ -4,7 +4,7 @@
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 // Only content names these, so they need no header.
 
@@ -15,7 +15,7 @@ class NotificationNewItems : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         ItemInventory::Instance->NewItemEvent.Subscribe(this, &NotificationNewItems::Refresh);
         Refresh();
@@ -23,7 +23,7 @@ public:
 
     void Deinitialize() override
     {
-        IsInitialized = false;
+        _isInitialized = false;
         ItemInventory::Instance->NewItemEvent.UnsubscribeAll(this);
     }
 
@@ -33,7 +33,7 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = ItemInventory::Instance->GetTotalNewItems();
+        _numberOfNotification = ItemInventory::Instance->GetTotalNewItems();
         OnNotificationUpdate.Raise();
     }
 };
@@ -46,7 +46,7 @@ class NotificationItemMergeAvailable : public Component, public INotificationBad
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         ItemInventory::Instance->ItemAddedEvent.Subscribe(this, [this](auto&&) { Refresh(true); });
         ItemInventory::Instance->ItemRemovedEvent.Subscribe(this, [this](auto&&) { Refresh(true); });
@@ -55,7 +55,7 @@ public:
 
     void Deinitialize() override
     {
-        IsInitialized = false;
+        _isInitialized = false;
         ItemInventory::Instance->ItemAddedEvent.UnsubscribeAll(this);
         ItemInventory::Instance->ItemRemovedEvent.UnsubscribeAll(this);
     }
@@ -67,9 +67,9 @@ private:
     /// Only a change is announced: the group reads the first count when it sets itself up.
     void Refresh(bool announce)
     {
-        NumberOfNotification = ItemMergePanel::CanMerge() ? 1 : 0;
+        _numberOfNotification = ItemMergePanel::CanMerge() ? 1 : 0;
         if (m_NotificationBadgeUI)
-            m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+            m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
         if (announce)
             OnNotificationUpdate.Raise();
     }
@@ -78,4 +78,4 @@ private:
 };
 REGISTER(NotificationItemMergeAvailable, m_NotificationBadgeUI);
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

@@ -28,7 +28,10 @@ class LevelPassProgressBarHeightController;
 class LevelPassProgressBarUI;
 class LevelPassScrollController;
 class LevelPassTutorialController;
+namespace Notification {
 class NotificationBadgeUI;
+}
+using Notification::NotificationBadgeUI;
 struct LevelPassRewardData;
 
 /// One tier of the shown step: its level, its free card and its premium card.

@@ -22,7 +22,10 @@ class AchievementCollection;
 }
 using Achievements::AchievementCollection;
 class Currency;
+namespace Notification {
 class NotificationBadgeUI;
+}
+using Notification::NotificationBadgeUI;
 namespace UI::Achievements {
 class SimpleRewardPreviewUI;
 }

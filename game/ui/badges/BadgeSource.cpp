@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 REGISTER(BadgeSource);
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

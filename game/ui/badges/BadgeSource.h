@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace Notification {
+
 /// A badge source on an object of its own: it binds when made, lets go when destroyed, and shows its count on its
 /// badge.
 class BadgeSource : public Component, public INotificationBadge {
@@ -13,12 +15,12 @@ class BadgeSource : public Component, public INotificationBadge {
 public:
     void Initialize() final
     {
-        if (!std::exchange(IsInitialized, true))
+        if (!std::exchange(_isInitialized, true))
             Bind();
     }
     void Deinitialize() final
     {
-        if (std::exchange(IsInitialized, false))
+        if (std::exchange(_isInitialized, false))
             Unbind();
     }
 
@@ -30,7 +32,7 @@ protected:
     /// Keeps the count and shows it on the badge; `announce` also tells the group.
     void Show(const Ref<NotificationBadgeUI>& badge, int count, bool announce)
     {
-        NumberOfNotification = count;
+        _numberOfNotification = count;
         if (badge)
             badge->ShowIfNeeded(count);
         if (announce)
@@ -52,5 +54,9 @@ private:
     void OnCreate() override { Initialize(); }
     void OnDestroy() override { Deinitialize(); }
 };
+
+} // namespace Notification
+
+using Notification::BadgeSource;
 
 } // namespace Pelanor

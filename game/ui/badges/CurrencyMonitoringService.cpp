@@ -21,7 +21,7 @@ REGISTER(CurrencyMonitoringService);
 
 void CurrencyMonitoringService::Initialize()
 {
-    if (std::exchange(IsInitialized, true))
+    if (std::exchange(_isInitialized, true))
         return;
     // The inventory screen is loaded by its button, long after the HUD starts: the badge follows the equipment
     // itself, and the screen's slots show their own markers when they are filled.
@@ -50,9 +50,9 @@ void CurrencyMonitoringService::UpdateSlotUpgradeIndicatorsState()
         for (const Ref<EquipSlotView>& slot : inventory->m_EquipSlotsPanel->m_EquipSlots)
             slot->m_CardView->TryShowUpgradeIndicator();
     // Counted from the equipment, so the badge is right before the screen has ever been opened.
-    NumberOfNotification = 0;
+    _numberOfNotification = 0;
     for (const OwnedItem& item : Equipment().EquippedItems)
-        NumberOfNotification += item->CanAffordToUpgrade();
+        _numberOfNotification += item->CanAffordToUpgrade();
     OnNotificationUpdate.Raise();
 }
 
@@ -91,6 +91,7 @@ void CurrencyMonitoringService::OnCurrencyUpdate()
 
 Routine CurrencyMonitoringService::WaitThenCheckForUpdate()
 {
+    _waiting = true;
     co_await Frames(3);
     _waiting = false;
     UpdateSlotUpgradeIndicatorsState();

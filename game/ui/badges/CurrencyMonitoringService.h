@@ -14,17 +14,16 @@ public:
     void Initialize() override;
     void Deinitialize() override;
     void UpdateSlotUpgradeIndicatorsState();
-
-private:
-    void OnEnable() override;
-    void Start() override { Initialize(); }
-    void OnDestroy() override { Deinitialize(); }
-
     void SubscribeToEquippedItemsUpgradeCurrency();
     void UnsubscribeToEquippedItemsUpgradeCurrency();
     void OnItemEquip();
     void OnCurrencyUpdate();
     Routine WaitThenCheckForUpdate();
+
+private:
+    void OnEnable() override;
+    void Start() override { Initialize(); }
+    void OnDestroy() override { Deinitialize(); }
 
     std::vector<Ref<Currency>> _currencies;
     bool _waiting = false;

@@ -17,7 +17,7 @@
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 /// Counts the dungeons where the player can still enter or sweep a tier today.
 class NotificationDungeonHubButton : public Component, public INotificationBadge {
@@ -26,7 +26,7 @@ class NotificationDungeonHubButton : public Component, public INotificationBadge
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         const Ref<DungeonManager> dungeons = DungeonManager::Instance;
         dungeons->HubUnlocked.Subscribe(this, &NotificationDungeonHubButton::Refresh);
@@ -44,7 +44,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         if (const Ref<DungeonManager> dungeons = DungeonManager::Instance) {
             dungeons->HubUnlocked.UnsubscribeAll(this);
@@ -66,18 +66,18 @@ private:
     void OnDestroy() override { Deinitialize(); }
     void OnApplicationPaused(bool paused) override
     {
-        if (!paused && IsInitialized)
+        if (!paused && _isInitialized)
             Refresh();
     }
 
     void Refresh()
     {
         const Ref<DungeonManager> dungeons = DungeonManager::Instance;
-        NumberOfNotification = 0;
+        _numberOfNotification = 0;
         for (const Ref<DungeonLevel>& dungeon : dungeons->Dungeons())
             if (dungeon && HasAvailableAction(*dungeons, dungeon))
-                NumberOfNotification++;
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+                _numberOfNotification++;
+        m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
         OnNotificationUpdate.Raise();
 
         // A badge that went out because every tier was cleared lights again once the window turns over.
@@ -113,7 +113,7 @@ class NotificationResearchButton : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         if (ResearchController::Instance)
             ResearchController::Instance->StateChanged.Subscribe(this, &NotificationResearchButton::Refresh);
@@ -124,7 +124,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         if (ResearchController::Instance)
             ResearchController::Instance->StateChanged.UnsubscribeAll(this);
@@ -139,8 +139,8 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = CountStartable();
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        _numberOfNotification = CountStartable();
+        m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
         OnNotificationUpdate.Raise();
     }
 
@@ -180,7 +180,7 @@ class NotificationAllChests : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         for (const Ref<ShopChestData>& chest : Chests())
             if (chest)
@@ -190,7 +190,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         for (const Ref<ShopChestData>& chest : Chests())
             if (chest)
@@ -210,12 +210,12 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = 0;
+        _numberOfNotification = 0;
         for (const Ref<ShopChestData>& chest : Chests())
             if (chest)
-                NumberOfNotification += AdsLeft(*chest);
+                _numberOfNotification += AdsLeft(*chest);
         OnNotificationUpdate.Raise();
-        m_NotificationBadge->ShowIfNeeded(NumberOfNotification);
+        m_NotificationBadge->ShowIfNeeded(_numberOfNotification);
     }
 
     Ref<NotificationBadgeUI> m_NotificationBadge;
@@ -268,7 +268,7 @@ class NotificationBlessingItem : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         m_BlessingItem->OnBlessingStateUpdated.Subscribe(this, &NotificationBlessingItem::Refresh);
         // The screen sets its blessings up before their cards are made, so their first report comes too early to be
@@ -278,7 +278,7 @@ public:
 
     void Deinitialize() override
     {
-        if (std::exchange(IsInitialized, false) && m_BlessingItem)
+        if (std::exchange(_isInitialized, false) && m_BlessingItem)
             m_BlessingItem->OnBlessingStateUpdated.UnsubscribeAll(this);
     }
 
@@ -288,8 +288,8 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = m_BlessingItem->IsConsumable ? 1 : 0;
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        _numberOfNotification = m_BlessingItem->IsConsumable ? 1 : 0;
+        m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
         OnNotificationUpdate.Raise();
     }
 
@@ -303,4 +303,4 @@ REGISTER(NotificationBlessingItem, m_NotificationBadgeUI, m_BlessingItem);
 REGISTER(NotificationDungeonHubButton, m_NotificationBadgeUI);
 REGISTER(NotificationResearchButton, m_NotificationBadgeUI);
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

@@ -5,7 +5,7 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 namespace {
 
@@ -63,4 +63,4 @@ void NotificationBadgeUI::SetShining(bool shining)
 
 void NotificationBadgeUISimple::OnEnable() { _scaleTween = Pulse(m_Badge->GetTransform(), ScaleValue); }
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

@@ -11,6 +11,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace Notification {
+
 /// The red dot with a count.
 class NotificationBadgeUI : public Component {
     ENGINE_TYPE(NotificationBadgeUI, Component)
@@ -45,5 +47,10 @@ class NotificationBadgeUISimple : public Component {
 
     Tween _scaleTween;
 };
+
+} // namespace Notification
+
+using Notification::NotificationBadgeUI;
+using Notification::NotificationBadgeUISimple;
 
 } // namespace Pelanor

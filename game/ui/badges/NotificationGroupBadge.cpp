@@ -3,12 +3,13 @@
 #include "engine/content/Register.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 REGISTER(NotificationGroupBadge, m_NotificationBadgeUI, m_Transforms);
 
 void NotificationGroupBadge::Validate(Problems& problems) const
 {
+    // Reported rather than dropped: with no editor to save the list back, removing it here would only hide the slip.
     for (const Ref<Transform>& transform : m_Transforms)
         if (transform && !transform->GetComponent<INotificationBadge>())
             problems.Error("'{}' is no badge source", transform->Name());
@@ -16,9 +17,9 @@ void NotificationGroupBadge::Validate(Problems& problems) const
 
 void NotificationGroupBadge::Initialize()
 {
-    if (IsInitialized || m_Transforms.empty())
+    if (_isInitialized || m_Transforms.empty())
         return;
-    IsInitialized = true;
+    _isInitialized = true;
     InitNotificationBadgesList();
     for (const Ref<INotificationBadge>& child : _notificationBadges) {
         child->Initialize();
@@ -38,7 +39,7 @@ void NotificationGroupBadge::InitNotificationBadgesList()
 
 void NotificationGroupBadge::Deinitialize()
 {
-    if (!std::exchange(IsInitialized, false))
+    if (!std::exchange(_isInitialized, false))
         return;
     for (const Ref<INotificationBadge>& child : _notificationBadges)
         if (child)
@@ -58,7 +59,7 @@ void NotificationGroupBadge::OnDestroy()
 void NotificationGroupBadge::SetNotificationBadgeUI(Ref<NotificationBadgeUI> notificationBadgeUI)
 {
     m_NotificationBadgeUI = notificationBadgeUI;
-    if (IsInitialized)
+    if (_isInitialized)
         Refresh();
     else
         Initialize();
@@ -66,12 +67,12 @@ void NotificationGroupBadge::SetNotificationBadgeUI(Ref<NotificationBadgeUI> not
 
 void NotificationGroupBadge::Refresh()
 {
-    NumberOfNotification = 0;
+    _numberOfNotification = 0;
     for (const Ref<INotificationBadge>& child : _notificationBadges)
         if (child)
-            NumberOfNotification += child->NumberOfNotification;
+            _numberOfNotification += child->NumberOfNotification();
     if (m_NotificationBadgeUI)
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
 }
 
 void NotificationGroupBadge::OnChildUpdated()
@@ -80,4 +81,4 @@ void NotificationGroupBadge::OnChildUpdated()
     OnNotificationUpdate.Raise();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

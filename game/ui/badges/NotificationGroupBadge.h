@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Notification {
+
 class NotificationBadgeUI;
 
 /// Sums other sources, groups too. With no transforms it waits for a screen to give it some.
@@ -19,9 +21,6 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    /// Each gives its first source.
-    std::vector<OptionalRef<Transform>> m_Transforms;
-
 private:
     void OnCreate() override { Initialize(); }
     void OnDestroy() override;
@@ -31,8 +30,17 @@ private:
 
     OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
 
+public:
+    /// Each gives its first source.
+    std::vector<OptionalRef<Transform>> m_Transforms;
+
+private:
     std::vector<Ref<INotificationBadge>> _notificationBadges;
     std::vector<Ref<INotificationBadge>> _subscribedNotificationBadges;
 };
+
+} // namespace Notification
+
+using Notification::NotificationGroupBadge;
 
 } // namespace Pelanor

@@ -4,13 +4,13 @@
 #include "framework/ui/UIPanel.h"
 #include "game/shops/screen/NavButton.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 REGISTER(NotificationNavButton, m_NavButton, m_ShopUI);
 
 void NotificationNavButton::Initialize()
 {
-    if (std::exchange(IsInitialized, true))
+    if (std::exchange(_isInitialized, true))
         return;
     _navButtonUnlocker = GetComponentInParent<INavButtonUnlocker>();
     if (_navButtonUnlocker)
@@ -31,8 +31,8 @@ void NotificationNavButton::Deinitialize()
 
 void NotificationNavButton::SetCount(int count)
 {
-    NumberOfNotification = count;
+    _numberOfNotification = count;
     OnNotificationUpdate.Raise();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

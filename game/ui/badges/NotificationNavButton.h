@@ -12,6 +12,8 @@ class NavButton;
 
 struct INavButtonUnlocker;
 
+namespace Notification {
+
 /// Counts 1 from the moment a shop section unlocks until the player has seen it.
 class NotificationNavButton : public Component, public INotificationBadge {
     ENGINE_TYPE(NotificationNavButton, Component)
@@ -19,12 +21,12 @@ class NotificationNavButton : public Component, public INotificationBadge {
 public:
     void Initialize() override;
     void Deinitialize() override;
+    void OnUnlock() { SetCount(1); }
+    void Hide() { SetCount(0); }
 
 private:
     void OnCreate() override { Initialize(); }
     void OnDestroy() override { Deinitialize(); }
-    void OnUnlock() { SetCount(1); }
-    void Hide() { SetCount(0); }
     void SetCount(int count);
 
     Ref<NavButton> m_NavButton;
@@ -32,5 +34,9 @@ private:
 
     Ref<INavButtonUnlocker> _navButtonUnlocker;
 };
+
+} // namespace Notification
+
+using Notification::NotificationNavButton;
 
 } // namespace Pelanor

@@ -5,7 +5,7 @@
 #include "game/shops/screen/Tab.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 REGISTER(NotificationTab, m_NotificationBadgeUI, m_Tab);
 
@@ -30,4 +30,4 @@ void NotificationTab::OnXpUpdate()
         m_Tab->TryToUnlockIfNeeded();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

@@ -4,8 +4,11 @@
 
 namespace Pelanor {
 
-class NotificationBadgeUI;
 class Tab;
+
+namespace Notification {
+
+class NotificationBadgeUI;
 
 /// The base of the shop tabs' sources. It counts nothing itself, but unlocks its tab as the level rises.
 class NotificationTab : public Component, public INotificationBadge {
@@ -26,5 +29,9 @@ protected:
 private:
     void OnXpUpdate();
 };
+
+} // namespace Notification
+
+using Notification::NotificationTab;
 
 } // namespace Pelanor

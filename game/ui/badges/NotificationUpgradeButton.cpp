@@ -6,7 +6,7 @@
 #include "game/progression/upgrades/UpgradeSystem.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 REGISTER(NotificationUpgradeButton, m_NotificationBadgeUI, m_UpgradeSystem);
 
@@ -21,14 +21,14 @@ void NotificationUpgradeButton::OnCreate()
 // No once-only flag: only the upgrade system's one set-up calls it.
 void NotificationUpgradeButton::Initialize()
 {
-    IsInitialized = true;
+    _isInitialized = true;
     CurrencyManager::Instance->OnCurrencyUpdateEvent.Subscribe(this, &NotificationUpgradeButton::Refresh);
     Refresh();
 }
 
 void NotificationUpgradeButton::Deinitialize()
 {
-    IsInitialized = false;
+    _isInitialized = false;
     // Also at shutdown, when the currency manager may have gone first.
     if (CurrencyManager::Instance)
         CurrencyManager::Instance->OnCurrencyUpdateEvent.UnsubscribeAll(this);
@@ -36,8 +36,8 @@ void NotificationUpgradeButton::Deinitialize()
 
 void NotificationUpgradeButton::Refresh()
 {
-    NumberOfNotification = m_UpgradeSystem->PlayerData()->NoOfAvailableUpgrade();
-    m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+    _numberOfNotification = m_UpgradeSystem->PlayerData()->NoOfAvailableUpgrade();
+    m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

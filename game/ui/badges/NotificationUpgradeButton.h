@@ -5,8 +5,11 @@
 
 namespace Pelanor {
 
-class NotificationBadgeUI;
 class UpgradeSystem;
+
+namespace Notification {
+
+class NotificationBadgeUI;
 
 /// Counts the stat upgrades that the player can afford.
 class NotificationUpgradeButton : public Component, public INotificationBadge {
@@ -24,5 +27,9 @@ private:
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;
     Ref<UpgradeSystem> m_UpgradeSystem;
 };
+
+} // namespace Notification
+
+using Notification::NotificationUpgradeButton;
 
 } // namespace Pelanor

@@ -11,7 +11,7 @@
 
 // Only content names these, so they need no header.
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 /// The discovery steps that one diary card can claim, once its subject has been met.
 class NotificationDiaryCard : public Component, public INotificationBadge {
@@ -20,7 +20,7 @@ class NotificationDiaryCard : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         m_DiaryCardView->OnSetup.Subscribe(this, &NotificationDiaryCard::OnSetup);
         m_DiaryCardView->OnRefresh.Subscribe(this, &NotificationDiaryCard::OnRefresh);
@@ -30,7 +30,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         SetData(nullptr);
         if (m_DiaryCardView) {
@@ -62,10 +62,10 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = 0;
+        _numberOfNotification = 0;
         if (_diaryInfoData && _diaryInfoData->View && _diaryInfoData->View->IsDiscovered())
-            NumberOfNotification = _diaryInfoData->GetNoOfCurrentlyClaimableReward();
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+            _numberOfNotification = _diaryInfoData->GetNoOfCurrentlyClaimableReward();
+        m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
     }
 
     Ref<NotificationBadgeUI> m_NotificationBadgeUI;
@@ -81,7 +81,7 @@ class DiaryTabBadge : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         for (const OptionalRef<DiaryCollection>& collection : m_Collections)
             if (collection)
@@ -93,7 +93,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         // An unassigned entry has nothing to leave.
         for (const OptionalRef<DiaryCollection>& collection : m_Collections)
@@ -119,14 +119,14 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = 0;
+        _numberOfNotification = 0;
         for (const OptionalRef<DiaryCollection>& collection : m_Collections)
             if (collection)
                 for (const DiaryInfoData& entry : collection->DiariesInfo())
-                    NumberOfNotification += entry.GetNoOfCurrentlyClaimableReward();
+                    _numberOfNotification += entry.GetNoOfCurrentlyClaimableReward();
         if (!m_NotificationBadgeUI)
             return Log::Warning("{}", Warning());
-        m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+        m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
     }
 
     OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
@@ -246,4 +246,4 @@ REGISTER(NotificationItemDiaryTab);
 REGISTER(NotificationMCAchievementTab, m_BadgeUI, m_AchievementCollection);
 REGISTER(NotificationMCDailyBonus, m_BadgeUI, m_DailyBonusCollection);
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

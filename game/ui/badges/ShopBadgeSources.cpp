@@ -18,7 +18,7 @@
 
 // Only content names these, so they need no header.
 
-namespace Pelanor {
+namespace Pelanor::Notification {
 
 namespace {
 
@@ -37,7 +37,7 @@ class NotificationAllDealPacks : public Component, public INotificationBadge {
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         const Ref<ShopData> shop = CurrentShopData();
         const Ref<DealPacksList> deals = shop ? Ref<DealPacksList>(shop->m_DealPacksData) : nullptr;
@@ -49,7 +49,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         if (PlayerLevelManager::Instance)
             PlayerLevelManager::Instance->OnPlayerLevelledUp.UnsubscribeAll(this);
@@ -100,12 +100,12 @@ private:
 
     void Refresh()
     {
-        NumberOfNotification = 0;
+        _numberOfNotification = 0;
         if (_list)
             for (const auto* deals : {&_list->m_MandatoryDeals, &_list->m_OtherDeals})
                 for (const DealPackPtr& deal : *deals)
                     if (deal && deal->IsActiveDeal && deal->CanClaim)
-                        NumberOfNotification++;
+                        _numberOfNotification++;
         OnNotificationUpdate.Raise();
     }
 
@@ -197,7 +197,7 @@ public:
     {
         if (std::exchange(_pearlsInitialized, true))
             return;
-        IsInitialized = true;
+        _isInitialized = true;
         NotificationTab::Initialize();
         if (m_Tab->IsUnlocked)
             BuildPackList();
@@ -210,7 +210,7 @@ public:
     {
         if (!std::exchange(_pearlsInitialized, false))
             return;
-        IsInitialized = false;
+        _isInitialized = false;
         NotificationTab::Deinitialize();
         if (m_Tab)
             m_Tab->OnUnlock.Unsubscribe(this, &NotificationPearlsTab::OnTabUnlockedOnce);
@@ -221,12 +221,12 @@ public:
 
     void Refresh() override
     {
-        NumberOfNotification = 0;
+        _numberOfNotification = 0;
         for (const CurrencyPackPtr& pack : _pearlsPack)
             if (pack->CanClaim)
-                NumberOfNotification++;
+                _numberOfNotification++;
         if (m_NotificationBadgeUI)
-            m_NotificationBadgeUI->ShowIfNeeded(NumberOfNotification);
+            m_NotificationBadgeUI->ShowIfNeeded(_numberOfNotification);
         OnNotificationUpdate.Raise();
     }
 
@@ -303,7 +303,7 @@ class NotificationSectionUnlocked : public Component, public INotificationBadge 
 public:
     void Initialize() override
     {
-        if (std::exchange(IsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
         _panelUnlocker = GetComponent<IPanelUnlocker>();
         if (_panelUnlocker)
@@ -313,7 +313,7 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(IsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
         if (_panelUnlocker)
             _panelUnlocker->OnUnlock.UnsubscribeAll(this);
@@ -327,7 +327,7 @@ private:
 
     void SetCount(int count)
     {
-        NumberOfNotification = count;
+        _numberOfNotification = count;
         OnNotificationUpdate.Raise();
     }
 
@@ -342,4 +342,4 @@ REGISTER(NotificationFreeCurrencyPack, m_NotificationBadgeUI, m_CurrencyPackUI);
 REGISTER(NotificationPearlsTab, m_CurrencyTabsUnlocker);
 REGISTER(NotificationSectionUnlocked, m_ShopUI);
 
-} // namespace Pelanor
+} // namespace Pelanor::Notification

@@ -124,7 +124,7 @@ TEST_F(InventoryScreen, TheBagsBadgeCountsNewItemsAndAPossibleMerge)
     Start([](Player& player) {
         player.Advance(1);
         const auto count = [](std::string_view path) {
-            return SceneObject::Find(path)->GetComponent<INotificationBadge>()->NumberOfNotification;
+            return SceneObject::Find(path)->GetComponent<INotificationBadge>()->NumberOfNotification();
         };
         const auto sum = [&] {
             return count("Inventory Button/Upgrades Ready") + count("Inventory Button/New Items") +

@@ -34,14 +34,14 @@ using BadgeSourceTest = GameTest;
 
 int BadgeOf(std::string_view path)
 {
-    return SceneObject::Find(path)->GetComponent<INotificationBadge>()->NumberOfNotification;
+    return SceneObject::Find(path)->GetComponent<INotificationBadge>()->NumberOfNotification();
 }
 
 /// Sources that are hidden with their screen cannot be found by path.
 int BadgeIn(Ref<Component> screen, std::string_view name)
 {
     const Ref<Transform> found = screen->GetTransform()->FindDescendant(name);
-    return found ? found->GetComponent<INotificationBadge>()->NumberOfNotification : -1;
+    return found ? found->GetComponent<INotificationBadge>()->NumberOfNotification() : -1;
 }
 
 int ShopBadge(std::string_view name) { return BadgeIn(ShopUI::Instance, name); }
@@ -50,7 +50,7 @@ int DamageBlessingBadge()
 {
     for (const Ref<BlessingItem>& item : FindComponents<BlessingItem>())
         if (item->GetSceneObject()->Name() == "Damage")
-            return item->GetComponent<INotificationBadge>()->NumberOfNotification;
+            return item->GetComponent<INotificationBadge>()->NumberOfNotification();
     return -1;
 }
 
@@ -198,11 +198,11 @@ TEST_F(BadgeSourceTest, MissionTabsFollowTheirOwnCollections)
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Daily Tab"),
                   missions->DailyAchievements->CountCollectableRewards());
         // The HUD button sums the three tabs.
-        const int before = MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification;
+        const int before = MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification();
         EXPECT_EQ(before, missions->CountCollectableRewards());
         missions->AttendanceBonusCollection->BonusData[0].SetIsCollected(true);
         EXPECT_EQ(BadgeIn(MissionCenterUI::Instance, "Gifts Tab"), 0);
-        EXPECT_EQ(MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification, before - 1);
+        EXPECT_EQ(MissionCenterUI::Instance->GetComponent<INotificationBadge>()->NumberOfNotification(), before - 1);
         EXPECT_FALSE(player.Sees("Gifts Tab/Notification/Dot"));
         // The next day lights the tab as soon as it unlocks.
         missions->AttendanceBonusCollection->BonusData[1].SetIsUnlocked(true);
@@ -276,11 +276,11 @@ TEST_F(BadgeSourceTest, ADiaryTabSourceSkipsUnassignedCollectionsAndCountsWithou
         const Ref<SceneObject> tab =
             InstantiateYaml("{name: Loose Tab, NotificationEnemyDiaryTab: {m_Collections: [~, Creature Pages]}}");
         const Ref<INotificationBadge> source = tab->GetComponent<INotificationBadge>();
-        EXPECT_EQ(source->NumberOfNotification, 3);
+        EXPECT_EQ(source->NumberOfNotification(), 3);
         EXPECT_EQ(player.Logged(LogLevel::Warning, "[NotificationEnemyDiaryTab] Badge unavailable, skipping refresh."),
                   1);
         source->Deinitialize();
-        EXPECT_FALSE(source->IsInitialized);
+        EXPECT_FALSE(source->IsInitialized());
     });
 }
 

@@ -307,7 +307,7 @@ TEST_F(HudTest, TheUpgradeBadgeRecountsOnceAFewFramesAfterABurstAndWaitsWhileHid
         EXPECT_EQ(counts, 0);
         player.Step(2);
         EXPECT_EQ(counts, 1);
-        EXPECT_GE(service->NumberOfNotification, 1);
+        EXPECT_GE(service->NumberOfNotification(), 1);
 
         service->GetSceneObject()->SetActive(false);
         burst();
@@ -478,7 +478,7 @@ TEST_F(HudTest, BarBadgesCountDungeonsAndResearchThePlayerCanStart)
         WaitForControl(player);
         player.Advance(1);
         const auto badge = [](std::string_view button) {
-            return SceneObject::Find(button)->GetComponent<INotificationBadge>()->NumberOfNotification;
+            return SceneObject::Find(button)->GetComponent<INotificationBadge>()->NumberOfNotification();
         };
         // Count again from the game's own rules, to compare.
         const Ref<DungeonManager> dungeons = DungeonManager::Instance;

@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 #include "game/ui/badges/NotificationGroupBadge.h"
+#include "game/ui/badges/NotificationNavButton.h"
 #include "game/ui/buttons/UIVisibilityGroup.h"
 #include "game/ui/feedback/DamageNumberSpawnController.h"
 #include "game/ui/popups/ConfirmWindow.h"
@@ -211,11 +212,9 @@ TEST_F(HudWidgetTest, NewsClimbsThroughNestedBadgeGroups)
         {name: News, Button: {}, NavButton: {m_Button: .}, NotificationNavButton: {m_NavButton: ., m_ShopUI: $Shop}},
         {name: Shop, prefab: ui/screens/fade})")
                                     ->GetTransform();
-    const auto news = root->Find("News")->GetComponent<INotificationBadge>();
     EXPECT_FALSE(Sees("Outer"));
-    news->NumberOfNotification = 3;
-    news->OnNotificationUpdate.Raise();
-    EXPECT_EQ(Reads("Outer"), "3");
+    root->Find("News")->GetComponent<NotificationNavButton>()->OnUnlock();
+    EXPECT_EQ(Reads("Outer"), "1");
     root->Find("News")->GetComponent<Button>()->Click();
     EXPECT_FALSE(Sees("Outer"));
 }
