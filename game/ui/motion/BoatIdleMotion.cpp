@@ -29,8 +29,8 @@ void BoatIdleMotion::Update()
         verticalAmplitude * std::sin(time * verticalSpeed) + verticalNoiseAmplitude * noise(verticalNoiseSpeed, 0);
     const float pitch =
         rotationAmplitude * std::sin(time * rotationSpeed) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 1);
-    const float roll =
-        rotationAmplitude * std::sin(time * rotationSpeed + std::numbers::pi_v<float> / 2) + rotationNoiseAmplitude * noise(rotationNoiseSpeed, 2);
+    const float roll = rotationAmplitude * std::sin(time * rotationSpeed + std::numbers::pi_v<float> / 2) +
+                       rotationNoiseAmplitude * noise(rotationNoiseSpeed, 2);
     GetTransform()->SetLocalPosition(initialLocalPosition + Vec3(0, lift, 0));
     GetTransform()->SetLocalRotation(initialLocalRotation * Math::Euler(pitch, 0, roll));
 }

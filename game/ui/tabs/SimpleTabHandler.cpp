@@ -11,7 +11,7 @@
 namespace Pelanor::UI::Achievements {
 
 REGISTER(SimpleTab);
-REGISTER(SimpleTabButton, m_Button, m_Bg, m_Text, m_NormalSprite, m_SelectedSprite, m_NormalTextColor,
+REGISTER(SimpleTabButton, m_Button, m_Bg, m_Text, m_NormalSprite, m_NormalTextColor, m_SelectedSprite,
          m_SelectedTextColor, m_Timeline);
 REGISTER(SimpleTabHandler, m_TabsData, m_TabTitleTxt);
 
@@ -66,7 +66,7 @@ void SimpleTabHandler::SwitchToTab(int tabIndex)
 void SimpleTabHandler::Activate(const Ref<SimpleTabButton>& button, bool animate)
 {
     const auto next = std::ranges::find(m_TabsData, button, &TabData::TabButton);
-    // A button that is not ours keeps the current tab.
+    // A button that is not ours keeps the current tab, rather than making the list's end current.
     if (next == m_TabsData.end())
         return;
     if (CurrentData && CurrentData->TabButton) {

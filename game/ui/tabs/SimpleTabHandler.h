@@ -33,8 +33,6 @@ public:
     /// Animated, the look changes a frame later, unless another call comes first.
     void SetAsSelected(bool isSelected, bool animate);
 
-    Event<Ref<SimpleTabButton>> OnClick;
-
 private:
     // The group writes the label as a translated text, which follows a change of language.
     friend class SimpleTabHandler;
@@ -45,10 +43,15 @@ private:
     Ref<Button> m_Button;
     Ref<Image> m_Bg;
     Ref<Text> m_Text;
-    Ref<Sprite> m_NormalSprite, m_SelectedSprite;
-    Color m_NormalTextColor = Color::White, m_SelectedTextColor = Color::Black;
+    Ref<Sprite> m_NormalSprite;
+    Color m_NormalTextColor = Color::White;
+    Ref<Sprite> m_SelectedSprite;
+    Color m_SelectedTextColor = Color::Black;
     OptionalRef<Timeline> m_Timeline;
     Sequence _sequence;
+
+public:
+    Event<Ref<SimpleTabButton>> OnClick;
 };
 
 /// Shows one page of several, chosen by a row of buttons. None shows until the first switch.
@@ -63,10 +66,8 @@ public:
         FIELDS(Tab, TabButton, Name)
     };
 
-    /// Without animation. An index outside the list keeps the current tab.
+    /// Without animation. An index outside the list keeps the current tab rather than reading past the list.
     void SwitchToTab(int tabIndex);
-
-    const TabData* CurrentData = nullptr;
 
 private:
     void OnCreate() override;
@@ -75,6 +76,10 @@ private:
 
     std::vector<TabData> m_TabsData;
     OptionalRef<Text> m_TabTitleTxt;
+
+public:
+    /// None until the first switch.
+    const TabData* CurrentData = nullptr;
 };
 
 } // namespace UI::Achievements

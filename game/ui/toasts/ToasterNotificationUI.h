@@ -30,10 +30,10 @@ private:
     void Complete();
 
     Ref<Text> m_MessageText;
-    float m_Duration = 3;
-
     bool _isShowing = false;
     Action OnCompleteCallback;
+    float m_Duration = 3;
+
     RoutineHandle _expiry;
 };
 
