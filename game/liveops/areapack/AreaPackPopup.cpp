@@ -104,11 +104,11 @@ void InGameAreaPopupUI::OnCreate()
     UIPanel::OnCreate();
     Instance = this;
     _initialPopUpRectPos = m_PopUpRect->AnchoredPosition();
-    _closeRect = m_CloseButton->GetComponent<RectTransform>();
     m_CloseButton->OnClick.Subscribe(this, [this] {
         AudioManager::ButtonClick();
         PlayHide();
     });
+    _closeRect = m_CloseButton->GetComponent<RectTransform>();
 }
 
 void InGameAreaPopupUI::OnDestroy()

@@ -184,11 +184,11 @@ void MovieNightUI::PopUpAnimationSequence()
     m_CenterTextCanvasGroup->SetAlpha(0);
     m_PopUpRect->SetSize(Axis::Vertical, m_PopUpRectInitialHeight);
     m_PopUpRect->SetAnchoredPosition({m_PopUpRect->AnchoredPosition().x, m_PopUpRectInitialYPos});
-    _barItemPopSequence = Sequence::Create(this).Unscaled().Paused();
-    for (const Ref<RectTransform>& bar : m_Bars) {
+    for (const Ref<RectTransform>& bar : m_Bars)
         bar->SetLocalScale(Vec3(0));
+    _barItemPopSequence = Sequence::Create(this).Unscaled().Paused();
+    for (const Ref<RectTransform>& bar : m_Bars)
         _barItemPopSequence.Join(Tween::Scale(bar, 1, 0.25f).SetEase(Ease::OutBack).SetDelay(0.05f));
-    }
     const Vec2 finalSize{m_PopUpRect->SizeDelta().x, m_PopUpRectFinalHeight};
     const float finalX = m_PopUpRect->AnchoredPosition().x;
     _popUpSequence =

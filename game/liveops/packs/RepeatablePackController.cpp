@@ -90,8 +90,10 @@ void IAPPackController::Update()
     }
     // Bought (or tried and taken away): a sequence may be waiting on the popup, so it closes as a close.
     m_OfferPopUI->CloseAtOnce();
-    if (!std::exchange(_hasHiddenUnavailableOffer, true))
+    if (!_hasHiddenUnavailableOffer) {
         HideOfferButton();
+        _hasHiddenUnavailableOffer = true;
+    }
 }
 
 void IAPPackController::UnlockAndShow()

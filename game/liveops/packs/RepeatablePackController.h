@@ -29,11 +29,11 @@ public:
 
     /// Writes the unlocked flag; no popup.
     void Unlock();
+    virtual bool CanShowOfferButton() { return true; }
     /// Unlocks and opens the popup, unless it was unlocked already.
     virtual void UnlockAndShow();
     void HideOfferButton();
     void SyncOfferVisibilityState();
-    virtual bool CanShowOfferButton() { return true; }
 
 protected:
     void OnCreate() override;

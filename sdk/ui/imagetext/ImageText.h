@@ -156,11 +156,6 @@ public:
     TEnum EumType() const { return _enumType; }
     bool IsInit() const { return _isInit; }
 
-    virtual void SetTemplateTarget()
-    {
-        const std::string& path = ImageTextSetting::BaseImageTextTemplatePath();
-        _templateTarget = !path.empty() && PrefabExists(path) ? Prefab<TModule>(path).Get() : nullptr;
-    }
     virtual void Init()
     {
         if (_isInit)
@@ -175,6 +170,11 @@ public:
         _isInit = true;
     }
     virtual void OnInit() {}
+    virtual void SetTemplateTarget()
+    {
+        const std::string& path = ImageTextSetting::BaseImageTextTemplatePath();
+        _templateTarget = !path.empty() && PrefabExists(path) ? Prefab<TModule>(path).Get() : nullptr;
+    }
 
     /// Empty when the pool never started.
     Ref<TModule> Get()

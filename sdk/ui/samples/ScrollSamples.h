@@ -28,6 +28,11 @@ public:
     void Init();
     TestDataItem* GetTestDataItem(int index);
     int DataCount() const { return Count(_testDataList); }
+    void OnItemClicked(int index);
+    void OnScrollStarted() {}
+    void OnScrollEnded() {}
+    void OnItemBecameVisible(int) {}
+    void OnItemBecameInvisible(int) {}
 
     void ScrollToTop();
     void ScrollToBottom();
@@ -53,11 +58,6 @@ public:
 private:
     void Start() override { Init(); }
     void OnDestroy() override;
-    void OnItemClicked(int index);
-    void OnScrollStarted() {}
-    void OnScrollEnded() {}
-    void OnItemBecameVisible(int) {}
-    void OnItemBecameInvisible(int) {}
     void UnsubscribeFromView();
 
     std::vector<TestDataItem> _testDataList;
