@@ -7,7 +7,10 @@ namespace Pelanor {
 
 class ItemPriorityPool;
 class RarityTableData;
+namespace Utilities {
 class ScriptableString;
+}
+using Utilities::ScriptableString;
 
 /// A random item. It is rolled when first looked at and stays the same until it is given. A copy shares that roll.
 class RarityTableBasedItemRewardData : public IRewardData, public IItemReward {

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Utilities {
+
 /// A text that several assets share.
 class ScriptableString : public Asset {
     ENGINE_TYPE(ScriptableString, Asset)
@@ -13,6 +15,10 @@ public:
 
     std::string m_Value;
 };
+
+} // namespace Utilities
+
+using Utilities::ScriptableString;
 
 /// Its text, or the empty one when there is no asset.
 inline std::string ToString(const OptionalRef<ScriptableString>& text) { return text ? text->Value() : std::string(); }

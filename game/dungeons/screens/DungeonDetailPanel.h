@@ -21,8 +21,14 @@ namespace UI::Achievements {
 class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
+namespace Utilities {
 class ToasterButton;
+}
+using Utilities::ToasterButton;
+namespace UI {
 class UIArrowStepper;
+}
+using UI::UIArrowStepper;
 
 namespace Dungeon::UI {
 

@@ -20,7 +20,10 @@ using Dungeon::UI::DungeonHubMarker;
 using Dungeon::UI::DungeonHubUIFx;
 
 class TimedCurrencyLabelUI;
+namespace UI {
 class UIArrowStepper;
+}
+using UI::UIArrowStepper;
 
 /// The map on which the player picks a dungeon and a tier. After a run it is also the way back to the chapter.
 class DungeonHubUI : public UIPanel, public IButtonInitializedPopup {

@@ -17,7 +17,10 @@ namespace Pelanor {
 class ItemCardView;
 class ItemUpgradeEffects;
 class RarityPerkItemSetup;
+namespace Utilities {
 class ToasterButton;
+}
+using Utilities::ToasterButton;
 
 /// One item in detail, with the buttons that equip, upgrade and dismantle it. A preview has none of those.
 class ItemInfoPanel : public UIPanel {

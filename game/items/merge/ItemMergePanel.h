@@ -13,7 +13,10 @@ namespace Pelanor {
 
 class EquipSlotView;
 class EquipSlotsPanel;
+namespace UI::Utilities {
 class FilterButtonController;
+}
+using UI::Utilities::FilterButtonController;
 class ItemsSection;
 class PlayerInventoryUI;
 struct ItemClickEventArgs;

@@ -10,7 +10,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Utilities {
 class FilterButtonController;
+}
+using UI::Utilities::FilterButtonController;
 class ItemCardView;
 class ItemMergePanel;
 

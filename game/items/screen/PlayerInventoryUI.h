@@ -24,7 +24,10 @@ class InventoryQualitySettingHandler;
 class ItemsSection;
 class MergeButtonHandler;
 class MergeTutorial;
+namespace UI::Utilities {
 class TabGroup;
+}
+using UI::Utilities::TabGroup;
 class WeaponSelectionPanel;
 class ZodePreviewController;
 

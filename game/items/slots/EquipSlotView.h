@@ -12,7 +12,10 @@ class Text;
 namespace Pelanor {
 
 class ItemCardView;
+namespace Utilities {
 class ToasterButton;
+}
+using Utilities::ToasterButton;
 
 /// Shows one equipment slot.
 class EquipSlotView : public Component {

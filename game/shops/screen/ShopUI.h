@@ -16,7 +16,10 @@ class AutoScrollToContentSection;
 }
 using UI::Shops::AutoScrollToContentSection;
 class Currency;
+namespace Utilities {
 class LayoutGroupRebuilder;
+}
+using Utilities::LayoutGroupRebuilder;
 class ResourceTabLayout;
 class ShopUIFX;
 class TabMenu;

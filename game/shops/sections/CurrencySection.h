@@ -16,7 +16,10 @@ namespace Pelanor {
 
 class CurrencyPackUI;
 class CurrencyLabelSimple;
+namespace Utilities {
 class LayoutGroupRebuilder;
+}
+using Utilities::LayoutGroupRebuilder;
 
 /// One currency's packs, a card each. Packs of a currency that has become endless leave.
 class CurrencyTab : public Component, public IContainsRefreshable {

@@ -276,6 +276,7 @@ void PanelSlider::Initialize(int count)
     _activePanelCount = std::clamp(count, 0, Count(m_Panels));
     // A slide still running over the old strip would hold off the next slide's tween, even an immediate one.
     _slidingTween.Kill();
+    // The strip starts over at its left edge, so no page has been slid to yet.
     CurrentPanelIndex = -1;
     if (_activePanelCount == 0)
         return UpdateArrows();

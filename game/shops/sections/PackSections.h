@@ -22,8 +22,14 @@ class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
 class PowerUpData;
+namespace UI::Utilities {
 class SlidePanelWithPoints;
+}
+using UI::Utilities::SlidePanelWithPoints;
+namespace UI::Utilities {
 class SlidePanelWithTouch;
+}
+using UI::Utilities::SlidePanelWithTouch;
 class XpLevelData;
 
 /// Store packs of several rewards, from a player level on.
@@ -88,6 +94,8 @@ private:
     OptionalRef<Timeline> m_Tween;
 };
 
+namespace UI::Utilities {
+
 /// A page of a carousel.
 struct ISliderPanel {
     virtual ~ISliderPanel() = default;
@@ -97,6 +105,10 @@ struct ISliderPanel {
     virtual void Active() = 0;
     virtual void Deactivate() = 0;
 };
+
+} // namespace UI::Utilities
+
+using UI::Utilities::ISliderPanel;
 
 class AreaPackUI : public Component, public ISliderPanel {
     ENGINE_TYPE(AreaPackUI, Component)
@@ -123,6 +135,8 @@ private:
 
     Ref<AreaPack> _pack;
 };
+
+namespace UI::Utilities {
 
 /// Full-width pages side by side on one strip, which glides to show one of them.
 class PanelSlider : public Component {
@@ -167,6 +181,10 @@ private:
     Tween _slidingTween;
     OptionalRef<Engine::Canvas> _canvas;
 };
+
+} // namespace UI::Utilities
+
+using UI::Utilities::PanelSlider;
 
 /// A slider of the area packs that the player can buy now; one card for each.
 class AreaPacksTab : public Component {

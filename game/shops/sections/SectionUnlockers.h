@@ -14,7 +14,10 @@ class AreaPacksTab;
 class BundleTab;
 class Currency;
 class CurrencyTab;
+namespace Utilities {
 class LayoutGroupRebuilder;
+}
+using Utilities::LayoutGroupRebuilder;
 class NoForceAdTab;
 class PowerUpTab;
 class SpecialPackageTab;

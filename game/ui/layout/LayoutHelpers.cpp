@@ -12,8 +12,6 @@ namespace Pelanor {
 
 REGISTER(LayoutGroupRebuilder);
 REGISTER(AutoWidthText, m_MaxWidth, m_RuntimeSettleFrames, m_Text, m_RectTransform);
-REGISTER(UICutoutRaycastFilter, m_ShowGizmo, m_UseMaterialValues, m_Radius, m_Falloff, m_Offset, m_Stretch);
-REGISTER(RaycastPaddingHelper);
 REGISTER(MaskableUIFInder, ScanActiveOnly);
 REGISTER(SelectionBaseComponent);
 
@@ -136,6 +134,13 @@ void MaskableUIFInder::ScanActiveOnly()
     Log::Info("Found {} active/enabled maskable elements.", Count(activeMaskableElements));
 }
 
+} // namespace Pelanor
+
+using namespace Engine;
+
+REGISTER(UICutoutRaycastFilter, m_ShowGizmo, m_UseMaterialValues, m_Radius, m_Falloff, m_Offset, m_Stretch);
+REGISTER(RaycastPaddingHelper);
+
 void UICutoutRaycastFilter::OnCreate()
 {
     _graphic = GetComponent<Graphic>();
@@ -171,5 +176,3 @@ bool UICutoutRaycastFilter::IsRaycastLocationValid(Vec2 screenPoint, Ref<Camera>
     const Vec2 u = (*local - area.Min()) / area.Size() - Vec2(0.5f);
     return Math::Length(u * m_Stretch - m_Offset) > m_Radius;
 }
-
-} // namespace Pelanor

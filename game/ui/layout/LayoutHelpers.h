@@ -12,6 +12,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace Utilities {
+
 /// Lays its group out again a frame after it is asked, when the children have settled.
 class LayoutGroupRebuilder : public Component {
     ENGINE_TYPE(LayoutGroupRebuilder, Component)
@@ -24,6 +26,10 @@ private:
 
     OptionalRef<LayoutGroup> _layoutGroup;
 };
+
+} // namespace Utilities
+
+using Utilities::LayoutGroupRebuilder;
 
 namespace UI::LayoutRebuildHelper {
 
@@ -60,31 +66,6 @@ private:
     int _runtimeFramesRemaining = 0;
 };
 
-/// Lets touches through an elliptic hole in its graphic, the one the interface material cuts.
-class UICutoutRaycastFilter : public Component, public IRaycastFilter {
-    ENGINE_TYPE(UICutoutRaycastFilter, Component)
-
-public:
-    /// False lets the touch through to what lies below.
-    bool IsRaycastLocationValid(Vec2 screenPoint, Ref<Camera> camera) override;
-    /// Takes the hole from the material.
-    void Sync();
-
-    bool m_ShowGizmo = false;
-    bool m_UseMaterialValues = true;
-    float m_Radius = 0.5f;
-    float m_Falloff = 0.1f;
-    Vec2 m_Offset{0, 0};
-    Vec2 m_Stretch{1, 1};
-
-private:
-    void OnCreate() override;
-    void OnEnable() override { Sync(); }
-
-    OptionalRef<Graphic> _graphic;
-    OptionalRef<RectTransform> _rect;
-};
-
 /// Lists the graphics that masks can cut now, to see what a mask costs.
 class MaskableUIFInder : public Component {
     ENGINE_TYPE(MaskableUIFInder, Component)
@@ -95,14 +76,51 @@ public:
     std::vector<Ref<Graphic>> activeMaskableElements;
 };
 
-/// Marks an object whose graphic's raycast padding is tuned by hand.
-class RaycastPaddingHelper : public Component {
-    ENGINE_TYPE(RaycastPaddingHelper, Component)
-};
+namespace Utilities {
 
 /// Marks the object that a click on any of its children stands for in an editor.
 class SelectionBaseComponent : public Component {
     ENGINE_TYPE(SelectionBaseComponent, Component)
 };
 
+} // namespace Utilities
+
+using Utilities::SelectionBaseComponent;
+
+} // namespace Pelanor
+
+// Outside the game's namespace, beside the engine's own filters.
+/// Lets touches through an elliptic hole in its graphic, the one the interface material cuts.
+class UICutoutRaycastFilter : public Engine::Component, public Engine::IRaycastFilter {
+    ENGINE_TYPE(UICutoutRaycastFilter, Engine::Component)
+
+public:
+    /// False lets the touch through to what lies below.
+    bool IsRaycastLocationValid(Engine::Vec2 screenPoint, Engine::Ref<Engine::Camera> camera) override;
+    /// Takes the hole from the material.
+    void Sync();
+
+    bool m_ShowGizmo = false;
+    bool m_UseMaterialValues = true;
+    float m_Radius = 0.5f;
+    float m_Falloff = 0.1f;
+    Engine::Vec2 m_Offset{0, 0};
+    Engine::Vec2 m_Stretch{1, 1};
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Sync(); }
+
+    Engine::OptionalRef<Engine::Graphic> _graphic;
+    Engine::OptionalRef<Engine::RectTransform> _rect;
+};
+
+/// Marks an object whose graphic's raycast padding is tuned by hand.
+class RaycastPaddingHelper : public Engine::Component {
+    ENGINE_TYPE(RaycastPaddingHelper, Engine::Component)
+};
+
+namespace Pelanor {
+using ::RaycastPaddingHelper;
+using ::UICutoutRaycastFilter;
 } // namespace Pelanor

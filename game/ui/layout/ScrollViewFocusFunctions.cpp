@@ -4,7 +4,7 @@
 
 namespace Pelanor {
 
-namespace ScrollViewFocusFunctions {
+namespace Utilities::ScrollViewFocusFunctions {
 
 Vec2 CalculateFocusedScrollPosition(Ref<ScrollView> scrollView, Vec2 focusPoint)
 {
@@ -58,6 +58,6 @@ Routine LerpToScrollPositionRoutine(Ref<ScrollView> scrollView, Vec2 target, flo
     scrollView->SetNormalizedPosition(target);
 }
 
-} // namespace ScrollViewFocusFunctions
+} // namespace Utilities::ScrollViewFocusFunctions
 
 } // namespace Pelanor

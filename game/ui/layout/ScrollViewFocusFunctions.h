@@ -10,7 +10,7 @@ class ScrollView;
 namespace Pelanor {
 
 /// Brings a point or an item of a scroll view's content to the middle. Points count from the content's lower left.
-namespace ScrollViewFocusFunctions {
+namespace Utilities::ScrollViewFocusFunctions {
 
 /// An axis that does not scroll keeps its value.
 Vec2 CalculateFocusedScrollPosition(Ref<ScrollView> scrollView, Vec2 focusPoint);
@@ -25,6 +25,8 @@ Routine FocusAtPointRoutine(Ref<ScrollView> scrollView, Vec2 focusPoint, float s
 Routine FocusOnItemRoutine(Ref<ScrollView> scrollView, Ref<RectTransform> item, float speed);
 Routine LerpToScrollPositionRoutine(Ref<ScrollView> scrollView, Vec2 target, float speed);
 
-} // namespace ScrollViewFocusFunctions
+} // namespace Utilities::ScrollViewFocusFunctions
+
+namespace ScrollViewFocusFunctions = Utilities::ScrollViewFocusFunctions;
 
 } // namespace Pelanor

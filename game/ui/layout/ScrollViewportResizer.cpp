@@ -6,7 +6,7 @@
 
 namespace Pelanor {
 
-REGISTER(ScrollViewportResizer, m_Viewport, m_ButtonToMove, m_ToggleButtonIcon, m_ToggleButton, m_NormalBottomPadding,
+REGISTER(ScrollViewportResizer, m_Viewport, m_ButtonToMove, m_ToggleButton, m_ToggleButtonIcon, m_NormalBottomPadding,
          m_ExpandedBottomPadding, m_NormalButtonY, m_ExpandedButtonY, m_TweenDuration, m_Ease, m_IconNormalRotation,
          m_IconExpandedRotation);
 
@@ -19,6 +19,7 @@ void ScrollViewportResizer::OnCreate()
 void ScrollViewportResizer::SetExpanded(bool expanded)
 {
     _isExpanded = expanded;
+    _iconTween.Kill();
     _viewportTween.Kill();
     _buttonTween.Kill();
     if (m_Viewport) {

@@ -23,15 +23,17 @@ public:
 private:
     void OnCreate() override;
 
-    OptionalRef<RectTransform> m_Viewport, m_ButtonToMove, m_ToggleButtonIcon;
+    OptionalRef<RectTransform> m_Viewport, m_ButtonToMove;
     OptionalRef<Button> m_ToggleButton;
+    OptionalRef<RectTransform> m_ToggleButtonIcon;
     float m_NormalBottomPadding = 4, m_ExpandedBottomPadding = 40;
     float m_NormalButtonY = 0, m_ExpandedButtonY = 40;
     float m_TweenDuration = 0.4f;
     Ease m_Ease = Ease::OutQuad;
     float m_IconNormalRotation = 0, m_IconExpandedRotation = 180;
 
-    Tween _viewportTween, _buttonTween;
+    // The arrow turns at once, so its tween is only ever killed.
+    Tween _iconTween, _viewportTween, _buttonTween;
     bool _isExpanded = false;
 };
 

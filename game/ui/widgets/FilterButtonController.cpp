@@ -13,8 +13,8 @@
 namespace Pelanor {
 
 REGISTER(DropdownItem, m_Button, m_Icon, m_Label);
-REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_OptionsPanel, m_OptionsPanelCanvasGroup,
-         m_DropdownItemTemplate, m_ItemsParent, m_DropdownItems, FilterLabel, AllLabel, m_OptionsPanelHeight,
+REGISTER(FilterButtonController, m_Label, m_Icon, m_Button, m_DropdownItems, m_DropdownItemTemplate, m_ItemsParent,
+         FilterLabel, AllLabel, m_OptionsPanel, m_OptionsPanelCanvasGroup, m_OptionsPanelHeight,
          m_OptionsPanelHeightExpanded);
 
 namespace {
@@ -34,7 +34,8 @@ void FilterButtonController::Start()
     m_OptionsPanel->GetSceneObject()->SetActive(true);
     m_OptionsPanel->SetSize(Axis::Vertical, m_OptionsPanelHeight);
     m_OptionsPanelCanvasGroup->SetAlpha(0);
-    std::vector<ItemTypes> types = EnumValues<ItemTypes>();
+    _enumValues = EnumValues<ItemTypes>();
+    std::vector<ItemTypes> types = _enumValues;
     // The entry for all types comes last.
     std::ranges::rotate(types, types.begin() + 1);
     ManageProperAmountOfPrefabInstances(m_ItemsParent, Count(types), m_DropdownItems, m_DropdownItemTemplate);

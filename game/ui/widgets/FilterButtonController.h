@@ -5,6 +5,8 @@
 #include "game/Prelude.h"
 #include "game/items/ItemTypes.h"
 
+#include <optional>
+
 namespace Engine {
 class Button;
 class CanvasGroup;
@@ -15,6 +17,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::Utilities {
+
 /// A button that shows an item type's icon, or a caption for no type.
 class DropdownItem : public Component {
     ENGINE_TYPE(DropdownItem, Component)
@@ -23,6 +27,8 @@ public:
     Ref<Button> m_Button;
     Ref<Image> m_Icon;
     Ref<Text> m_Label;
+    /// For screens that want to know what an entry stands for; the filter itself does not read it.
+    std::optional<ItemTypes> Value;
 };
 
 /// Lets the player choose one item type, or all, from a list that unfolds.
@@ -46,9 +52,6 @@ public:
             views.push_back(Instantiate(view, parent));
     }
 
-    ItemTypes Value = ItemTypes::None;
-    Event<ItemTypes> FilterChangeEvent;
-
 private:
     void Start() override;
     void Choose(ItemTypes type);
@@ -57,17 +60,30 @@ private:
     Ref<Text> m_Label;
     Ref<Image> m_Icon;
     Ref<Button> m_Button;
-    Ref<RectTransform> m_OptionsPanel;
-    Ref<CanvasGroup> m_OptionsPanelCanvasGroup;
+    std::vector<Ref<DropdownItem>> m_DropdownItems;
     Prefab<DropdownItem> m_DropdownItemTemplate;
     Ref<Transform> m_ItemsParent;
-    std::vector<Ref<DropdownItem>> m_DropdownItems;
     LocalizedString FilterLabel, AllLabel;
+
+public:
+    ItemTypes Value = ItemTypes::None;
+    Event<ItemTypes> FilterChangeEvent;
+
+private:
+    Ref<RectTransform> m_OptionsPanel;
+    Ref<CanvasGroup> m_OptionsPanelCanvasGroup;
     /// Closed and open.
     float m_OptionsPanelHeight = 100, m_OptionsPanelHeightExpanded = 345;
 
+    /// Every value of the item types, lowest first.
+    std::vector<ItemTypes> _enumValues;
     bool _showOptions = false;
     Sequence _sequence;
 };
+
+} // namespace UI::Utilities
+
+using Pelanor::UI::Utilities::DropdownItem;
+using Pelanor::UI::Utilities::FilterButtonController;
 
 } // namespace Pelanor

@@ -11,7 +11,12 @@ class ScrollView;
 
 namespace Pelanor {
 
+namespace UI::Utilities {
 class PanelSlider;
+}
+using UI::Utilities::PanelSlider;
+
+namespace UI::Utilities {
 
 /// A page dot of a carousel; a tap slides to its page.
 class SliderPoint : public Component {
@@ -97,5 +102,12 @@ private:
     Ref<PanelSlider> _panelSlider;
     std::vector<Ref<TouchDetector>> _slideDetector;
 };
+
+} // namespace UI::Utilities
+
+using Pelanor::UI::Utilities::SlidePanelWithPoints;
+using Pelanor::UI::Utilities::SlidePanelWithTouch;
+using Pelanor::UI::Utilities::SliderPoint;
+using Pelanor::UI::Utilities::TouchDetector;
 
 } // namespace Pelanor

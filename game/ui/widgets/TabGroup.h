@@ -8,7 +8,13 @@ class Button;
 
 namespace Pelanor {
 
+namespace UI::Utilities {
+
 struct TabSelectionEventArgs {
+    TabSelectionEventArgs(int selectedTabIndex, bool selectionChanged)
+        : SelectedTabIndex(selectedTabIndex), SelectionChanged(selectionChanged)
+    {}
+
     int SelectedTabIndex = 0;
     bool SelectionChanged = false;
 };
@@ -21,16 +27,20 @@ public:
     virtual void Select();
     virtual void Deselect();
 
-    int Index = 0;
-    bool IsSelected = false;
-
 private:
     void OnButtonClicked();
 
     Ref<Button> m_Button;
+    Callback<Ref<TabButton>> _selectTabAction;
+
+public:
+    /// Set by the group.
+    int Index = 0;
+    bool IsSelected = false;
+
+private:
     std::vector<Ref<SceneObject>> m_ObjectsToShowOnSelect;
     bool m_ObjectsHideOnDeselect = true;
-    Callback<Ref<TabButton>> _selectTabAction;
 };
 
 /// A bar of tabs, which goes back to its first whenever it is enabled.
@@ -53,5 +63,11 @@ private:
     std::vector<Ref<TabButton>> m_TabButtons;
     int m_SelectedTabIndex = 0;
 };
+
+} // namespace UI::Utilities
+
+using Pelanor::UI::Utilities::TabButton;
+using Pelanor::UI::Utilities::TabGroup;
+using Pelanor::UI::Utilities::TabSelectionEventArgs;
 
 } // namespace Pelanor

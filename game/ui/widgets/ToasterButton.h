@@ -12,6 +12,8 @@ namespace Pelanor {
 
 class DamageNumberSpawnController;
 
+namespace Utilities {
+
 /// A button that can look unavailable and still take the tap, to say why.
 class ToasterButton : public Component {
     ENGINE_TYPE(ToasterButton, Component)
@@ -22,9 +24,6 @@ public:
     void SetToasterText(std::string text);
     void PlayToaster();
 
-    Event<> OnClick;
-    bool IsActive = true;
-
 private:
     void OnCreate() override;
 
@@ -32,6 +31,14 @@ private:
     Ref<Image> m_TargetImage;
     Ref<Sprite> m_ActiveSprite, m_InactiveSprite;
     Ref<DamageNumberSpawnController> m_Toaster;
+
+public:
+    Event<> OnClick;
+    bool IsActive = true;
 };
+
+} // namespace Utilities
+
+using Utilities::ToasterButton;
 
 } // namespace Pelanor

@@ -9,6 +9,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI {
+
 /// Two arrows that step through a number of options.
 class UIArrowStepper : public Component {
     ENGINE_TYPE(UIArrowStepper, Component)
@@ -17,9 +19,6 @@ public:
     /// Steps pass over what `canSelect` refuses. Raises nothing.
     void SetOptions(int count, int index, std::function<bool(int)> canSelect = {});
     void SetLabel(std::string text);
-
-    int Index = 0;
-    Event<int> OnIndexChanged;
 
 private:
     void OnCreate() override;
@@ -34,6 +33,14 @@ private:
 
     int _count = 0;
     std::function<bool(int)> _canSelect;
+
+public:
+    int Index = 0;
+    Event<int> OnIndexChanged;
 };
+
+} // namespace UI
+
+using Pelanor::UI::UIArrowStepper;
 
 } // namespace Pelanor
