@@ -76,8 +76,10 @@ public:
     bool HandleAttackStateTransitionLogic(int& nextIndex) override;
     void SetAttackStateAsActive(bool active) override;
 
-private:
+protected:
     void ResetRun() override;
+
+private:
     int CurrentPosition() const;
     int NextPosition() const;
 
@@ -101,9 +103,10 @@ public:
     bool HandleAttackStateTransitionLogic(int& nextIndex) override;
     void SetAttackStateAsActive(bool active) override;
 
-private:
+protected:
     void ResetRun() override;
 
+private:
     std::vector<WeightedState> m_WeightedStateList;
     int _totalWeight = 0;
     int _runCount = 0;
@@ -125,8 +128,10 @@ public:
     bool HandleAttackStateTransitionLogic(int& nextIndex) override;
     void SetAttackStateAsActive(bool active) override;
 
-private:
+protected:
     void ResetRun() override;
+
+private:
     BaseTransitionPolicy* PolicyAt(int collection) const;
 
     std::vector<WeightedStateCollection> m_WeightedStateCollections;
