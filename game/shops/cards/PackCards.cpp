@@ -70,7 +70,8 @@ void CurrencyPackUI::Setup(CurrencyPackPtr pack)
     if (m_InfinityIcon)
         m_InfinityIcon->SetActive(reward->GiveInfinity());
     m_AmountTxt->SetObjectActive(!reward->GiveInfinity());
-    m_AmountTxt->SetText(Helper::GetRoundUpNumbersAsString(reward->GetRewardAmount()));
+    if (!reward->GiveInfinity())
+        m_AmountTxt->SetText(Helper::GetRoundUpNumbersAsString(reward->GetRewardAmount()));
     if (!pack->IsFreePack)
         RefreshPriceVisual();
     else
