@@ -127,6 +127,7 @@ void ConfirmSelectableGroupCurrencyAdWindow::ShowGroupWindow(RVAdID placement, R
     _cancelBtnAction = std::move(onCancel);
     // A success callback left by an earlier single-currency offer must not run again after this one.
     ConfirmAdWindow::_onSuccessAction = {};
+    // Nor may its reward line stay on an empty group.
     _rewardData = nullptr;
     if (collection && !collection->Currencies.empty())
         _rewardData = std::make_shared<CurrencyRewardData>(collection->Currencies.front(), amount);
