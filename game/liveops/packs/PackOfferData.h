@@ -78,12 +78,12 @@ public:
     virtual bool IsRewardAvailable() = 0;
     virtual bool StopsAfterFirstDuration() { return false; }
     virtual bool CanShowAsStartingPopup();
+    void OnEnable() override;
     /// The developer reset: locked, clock not started.
     virtual void ResetData();
     /// A new cycle of the clock has begun.
     virtual void OnCircleChanged() {}
     void Cleanup() override;
-    void OnEnable() override;
 
 protected:
     AdOfferRepeatTimeData m_RepeatTimeData;

@@ -208,15 +208,16 @@ void WelcomePackOfferUI::PopUpAnimationSequence()
     m_PopUpRect->SetAnchoredPosition({bodyX, m_PopUpRectInitialYPos});
 
     _itemsPreview.clear();
-    _rewardPopSequence = Sequence::Create(this).Unscaled().Paused();
     for (const Ref<CardViewBase>& card : m_WelcomePackPopupUI->m_ItemsPreview) {
         if (!card->GetSceneObject()->IsActiveSelf())
             continue;
         const Ref<RectTransform> rect = card->GetComponent<RectTransform>();
-        rect->SetLocalScale(Vec3(0));
         _itemsPreview.push_back(rect);
-        _rewardPopSequence.Join(Tween::Scale(rect, 1, 0.25f).SetEase(Ease::OutBack).SetDelay(0.1f));
+        rect->SetLocalScale(Vec3(0));
     }
+    _rewardPopSequence = Sequence::Create(this).Unscaled().Paused();
+    for (const Ref<RectTransform>& rect : _itemsPreview)
+        _rewardPopSequence.Join(Tween::Scale(rect, 1, 0.25f).SetEase(Ease::OutBack).SetDelay(0.1f));
 
     const Vec2 bodySize{m_PopUpRect->SizeDelta().x, m_PopUpRectFinalHeight};
     const Vec2 stripSize{680, m_RewardBGRect->SizeDelta().y};
