@@ -112,7 +112,7 @@ void EnemyAerialOrbitAttackState::Update()
     KeepTarget();
     if (_completed)
         return;
-    // An overdue dive is ended by the strike's own time limit.
+    EndOverdueStrike();
     if (_aerialOrbitMovement->IsOrbiting() && _aerialOrbitMovement->IsAtFlightHeight() &&
         !_aerialOrbitMovement->IsTakingOff() && CanStrike())
         BeginStrike();

@@ -19,7 +19,6 @@ REGISTER(EnemyContinuousFlyAttackBrain, m_AttackState);
 void AerialStrikeState::ResetRuntime()
 {
     // A creature pooled in mid-strike comes back ready to strike at once.
-    _timeLimit.Kill();
     _isAttacking = _damageApplied = false;
     _lastAttackCompletedAt = -9999;
 }
@@ -51,12 +50,17 @@ void AerialStrikeState::BeginStrike()
     _damageApplied = false;
     if (!m_AttackAnimationTrigger.empty())
         Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
-    _timeLimit = Tween::Delay(this, m_AttackDuration, [this] { EndStrike(); });
+    _attackStartedAt = Time::Now();
+}
+
+void AerialStrikeState::EndOverdueStrike()
+{
+    if (_isAttacking && Time::Now() - _attackStartedAt >= m_AttackDuration)
+        EndStrike();
 }
 
 void AerialStrikeState::EndStrike()
 {
-    _timeLimit.Kill();
     if (std::exchange(_isAttacking, false))
         _lastAttackCompletedAt = Time::Now();
 }

@@ -34,6 +34,8 @@ protected:
     virtual bool HitsOnlyDuringDive() const { return true; }
     bool CanStrike() const;
     void BeginStrike();
+    /// Ends a strike whose end event has not come in time; checked each frame.
+    void EndOverdueStrike();
 
     float m_MaxVerticalReach = 3;
     float m_AttackAngle = 90;
@@ -53,7 +55,7 @@ private:
     bool m_ScreenShakeOnDamage = false;
     float m_ScreenShakeIntensity = 1;
     bool _damageApplied = false;
-    Tween _timeLimit;
+    float _attackStartedAt = 0;
 };
 
 /// One strike at a crab below.
@@ -71,6 +73,7 @@ public:
 
 protected:
     void Enter() override { BeginStrike(); }
+    void Update() override { EndOverdueStrike(); }
     bool IsInArc(const PlayerEntity& player) const override;
     // A slowed clip may send its blow after the strike's own time is up.
     bool HitsOnlyDuringDive() const override { return false; }
