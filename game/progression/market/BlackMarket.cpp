@@ -13,11 +13,13 @@ REGISTER(BlackMarket, m_Unlocker, m_FocusCompleteKey, CameraFocusPoint);
 void BlackMarket::Initialize()
 {
     CameraFocusPoint->GetSceneObject()->SetActive(false);
-    if (!IsFocusComplete() && m_Unlocker->IsUnlocked)
-        CompleteFocus();
+    if (!IsFocusComplete()) {
+        if (m_Unlocker->IsUnlocked)
+            CompleteFocus();
+        else
+            m_FocusCompleteKey->OnValueChanged.Subscribe(this, &BlackMarket::PopIn);
+    }
     SetObjectActive(IsFocusComplete());
-    if (!IsFocusComplete())
-        m_FocusCompleteKey->OnValueChanged.Subscribe(this, &BlackMarket::PopIn);
 }
 
 void BlackMarket::PopIn()
@@ -25,8 +27,9 @@ void BlackMarket::PopIn()
     if (!IsFocusComplete())
         return;
     m_FocusCompleteKey->OnValueChanged.UnsubscribeAll(this);
+    GetTransform()->SetLocalScale(0.0f);
     SetObjectActive(true);
-    Tween::Scale(GetTransform(), 1, 0.5f).From(0.0f).SetEase(Ease::OutBack);
+    Tween::Scale(GetTransform(), 1, 0.5f).SetEase(Ease::OutBack);
 }
 
 void BlackMarket::OnDestroy()

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -173,7 +174,7 @@ void BlackMarketUpgradeController::UpdateVisual()
     const std::string text = fmt::format("{}/{}", progress, cap);
     m_LevelSlider->SetFillAmount(fill);
     if (m_InteractionLevelSlider)
-        m_InteractionLevelSlider->SetFillAmount(fill);
+        m_InteractionLevelSlider->SetValue(fill);
     m_LevelText->SetText(text);
     if (m_InteractionLevelText)
         m_InteractionLevelText->SetText(text);

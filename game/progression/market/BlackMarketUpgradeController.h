@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Image;
+class Slider;
 class Sprite;
 class Text;
 class VerticalLayout;
@@ -25,26 +26,26 @@ class BlackMarketUpgradeController : public Component, public ILevelUpAction {
     ENGINE_TYPE(BlackMarketUpgradeController, Component)
 
 public:
-    Ref<Pelanor::BlackMarketUpgradeData> BlackMarketUpgradeData() const { return m_BlackMarketUpgradeData; }
-    bool IsMax() const;
-    int CurrentLevelMax() const;
-    int GetCurrentTier() const;
-    std::pair<Ref<Sprite>, Ref<Sprite>> GetLevelIcons() const;
-    std::vector<std::string> GetLevelStats() const;
-
+    void StartAction() override { UnlockOnLevelUp(); }
     void UpdateValues();
     void UpdateVisual();
     bool IsReadyForNextLevelUpgrade() const;
     void UpdateNotificationVisual();
     /// The row the screen scrolls to: the first of the current tier with levels left, else 0.
     int GetCurrentIndexToFocus() const;
+    bool IsMax() const;
+    int CurrentLevelMax() const;
+    Ref<Pelanor::BlackMarketUpgradeData> BlackMarketUpgradeData() const { return m_BlackMarketUpgradeData; }
+    int GetCurrentTier() const;
+    std::pair<Ref<Sprite>, Ref<Sprite>> GetLevelIcons() const;
+    std::vector<std::string> GetLevelStats() const;
+
     /// The first row that has levels left to buy.
     Ref<UpgradeStatItemBlackMarket> RowToFocus() const;
     Ref<UpgradeStatItemBlackMarket> RowAt(int index) const
     {
         return index >= 0 && index < Count(_blackMarketStatItems) ? _blackMarketStatItems[index] : nullptr;
     }
-    void StartAction() override { UnlockOnLevelUp(); }
     /// Puts the reveal among the actions of the level-up that reaches the market's level.
     void OnPlayerLevelledUp(int level);
 
@@ -70,18 +71,16 @@ private:
     Ref<StatUpgradeButton> m_UpgradeButton;
     Prefab<UpgradeStatItemBlackMarket> m_RowTemplate;
     Ref<VerticalLayout> m_UpgradeItemsParent;
+    std::vector<Ref<UpgradeStatItemBlackMarket>> _blackMarketStatItems;
     Ref<Text> m_LevelText;
     // The same progress over the stall, beside its button.
     OptionalRef<Text> m_InteractionLevelText;
     Ref<Image> m_LevelSlider;
-    /// An image fill, as on the screen: the stall's bar has no handle to drag, so a slider would only add one.
-    OptionalRef<Image> m_InteractionLevelSlider;
+    OptionalRef<Slider> m_InteractionLevelSlider;
     Ref<FarmLevelStar> m_CurrentBlackMarketLevelStar, m_NextBlackMarketLevelStar;
     Ref<SceneObject> m_NotificationBadge1;
     OptionalRef<SceneObject> m_NotificationBadge2;
     Ref<Currency> m_GemCurrency;
-
-    std::vector<Ref<UpgradeStatItemBlackMarket>> _blackMarketStatItems;
     bool _canUnlock = false;
 };
 

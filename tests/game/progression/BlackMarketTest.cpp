@@ -1,6 +1,7 @@
 #include "game/progression/market/BlackMarket.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/boot/levelup/LevelUpActionsController.h"
@@ -76,6 +77,10 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         player.Advance(10);
         EXPECT_EQ(controller->BlackMarketUpgradeData()->CurrentMarketLevel(), 2);
         EXPECT_EQ(player.Reads("Market Screen/Progress/Label"), "12/30");
+        // The stall's bar over its button follows the same count.
+        const auto stallBar = stall->GetTransform()->FindDescendant("Market Progress")->GetComponent<Slider>();
+        ASSERT_TRUE(stallBar);
+        EXPECT_FLOAT_EQ(stallBar->Value(), 12.0f / 30);
         EXPECT_TRUE(player.Reads("Market Screen/This Level/Caption").ends_with(" 1"));
         player.Screenshot("market-level-2");
         EXPECT_TRUE(controller->RowToFocus());
