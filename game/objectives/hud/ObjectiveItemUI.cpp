@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleImage.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "framework/utilities/Helper.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/chests/rewards/CollectRewardUI.h"
@@ -18,8 +19,10 @@
 
 namespace Pelanor {
 
-REGISTER(ObjectiveItemUI, m_ObjectiveCompleteSfx, m_ObjectiveIcon, m_ObjectiveButton, m_ObjectiveButtonImage,
-         m_CompleteParticle, m_ObjectItemParentRect, m_TutorialStartPivot, m_Shine, m_HideXPos, m_ShowXPos);
+REGISTER(ObjectiveItemUI, m_ActiveIndicatorImage, m_ObjectiveCompleteSfx, m_Title, m_ProgressText, m_ProgressSlider,
+         m_ObjectiveIcon, m_ObjectiveButton, m_ObjectiveButtonImage, m_CompleteParticle, m_ObjectItemParentRect,
+         m_TutorialStartPivot, m_Shine, m_CompleteSprite, m_InProgressSprite, m_CompleteColor, m_InProgressColor,
+         m_CompleteState, m_InfoImage, m_HideXPos, m_ShowXPos);
 
 void ObjectiveItemUI::Init(Objective& objective)
 {
@@ -36,8 +39,12 @@ void ObjectiveItemUI::Init(Objective& objective)
     m_ObjectItemParentRect->SetLocalScale(1);
     Tween::AnchoredMoveX(m_ObjectItemParentRect, m_ShowXPos, 0.4f).SetEase(Ease::OutBack).SetDelay(0.25f);
 
-    ShowLook(*m_ObjectiveButtonImage, false);
     RefreshTitle();
+    m_ObjectiveButtonImage->SetSprite(m_InProgressSprite);
+    m_ObjectiveButtonImage->SetColor(m_InProgressColor);
+    m_InfoImage->SetActive(true);
+    m_CompleteState->SetActive(false);
+    m_Title->SetObjectActive(true);
     const Ref<Sprite> icon = objective.GetIcon();
     m_ObjectiveIcon->SetSprite(icon ? icon : ObjectiveManager::Instance->IconCollection()->GeneralIcon);
 
@@ -63,7 +70,8 @@ void ObjectiveItemUI::Init(Objective& objective)
 void ObjectiveItemUI::Update()
 {
     const IFocusTarget* target = _objective ? _objective->FindFocusTarget() : nullptr;
-    SetTracked(target && target == ActiveSideQuestIndicator::Instance->ActiveTarget);
+    if (m_ActiveIndicatorImage)
+        m_ActiveIndicatorImage->SetActive(target && target == ActiveSideQuestIndicator::Instance->ActiveTarget);
 }
 
 void ObjectiveItemUI::OnEnable()
@@ -109,7 +117,13 @@ void ObjectiveItemUI::OnProgressUpdated(ProgressableObjective& objective)
 void ObjectiveItemUI::OnObjectiveReadyToCollect()
 {
     _objective->ObjectiveReadyToCollectEvent.UnsubscribeAll(&_binding);
-    ShowLook(*m_ObjectiveButtonImage, true);
+    m_InfoImage->SetActive(false);
+    m_CompleteState->SetActive(true);
+    m_Title->SetObjectActive(false);
+    m_ProgressText->SetObjectActive(false);
+    m_ProgressSlider->SetObjectActive(false);
+    m_ObjectiveButtonImage->SetSprite(m_CompleteSprite);
+    m_ObjectiveButtonImage->SetColor(m_CompleteColor);
     for (const Sequence& sequence : {_popSequence, _shineSequence}) {
         if (sequence.IsPlaying())
             sequence.Pause();
