@@ -147,8 +147,8 @@ void ObjectiveItemUI::Collect()
         m_CompleteParticle->SetObjectActive(true);
         m_CompleteParticle->Clear();
         m_CompleteParticle->Play();
-        CallAfter(1, [this] { m_CompleteParticle->SetObjectActive(false); }, TimeMode::Unscaled);
         OnObjectiveRewardCollected();
+        CallAfter(1, [this] { m_CompleteParticle->SetObjectActive(false); }, TimeMode::Unscaled);
     } else if (auto reward = _objective->RewardData()) {
         CollectRewardUI::Instance->Init(std::move(reward), "Objective Item UI", RewardProcessType::GiveAtEnd,
                                         {this, &ObjectiveItemUI::OnObjectiveRewardCollected});

@@ -32,6 +32,7 @@ void PlayerBaseTargetIndicator::OnCreate()
 
 void PlayerBaseTargetIndicator::OnDestroy()
 {
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
     // The objective asset outlives the scene.
     if (m_HideForMainObjectiveEvent) {
         m_HideForMainObjectiveEvent->ObjectiveStartedEvent.UnsubscribeAll(this);
@@ -100,11 +101,13 @@ void PlayerBaseTargetIndicator::OnCargoFullCheckEvent()
 
 void PlayerBaseTargetIndicator::AnimateColor()
 {
-    ResetColors();
-    for (const Ref<Image>& image : m_ImagesToChangeColor)
+    for (const Ref<Image>& image : m_ImagesToChangeColor) {
+        Tween::KillOf(image);
+        image->SetColor(_defaultColor);
         Tween::Value(image, 0, 1, m_ColorChangeDuration, [this, image](float at) {
             image->SetColor(m_CargoFullGradient.Evaluate(at));
         }).SetLoops(Forever, LoopType::Yoyo);
+    }
 }
 
 void PlayerBaseTargetIndicator::OnCargoEmptiedEvent()
