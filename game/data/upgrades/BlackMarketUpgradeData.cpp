@@ -164,4 +164,18 @@ std::vector<std::string> BlackMarketUpgradeData::GetNextLevelStatList() const
     return lines;
 }
 
+const StatValues& BlackMarketUpgradeData::GetStatContributions()
+{
+    EnsureStatsListed();
+    StatContributionUtil::Refresh(UpgradableStats, _statContributions);
+    return _statContributions;
+}
+
+const StatValues& BotAndFarmBoostData::GetStatContributions()
+{
+    EnsureStatsListed();
+    StatContributionUtil::Refresh(UpgradableStats, _statContributions);
+    return _statContributions;
+}
+
 } // namespace Pelanor

@@ -7,8 +7,8 @@
 namespace Pelanor {
 
 /// A market's stats. Its level caps how many upgrades can be bought, and each tier opens stats and grants bonuses.
-class BlackMarketUpgradeData : public GlobalUpgradeData {
-    ENGINE_TYPE(BlackMarketUpgradeData, GlobalUpgradeData)
+class BlackMarketUpgradeData : public BaseUpgradeData, public IGlobalStatSource {
+    ENGINE_TYPE(BlackMarketUpgradeData, BaseUpgradeData)
 
 public:
     ENGINE_NESTED_ENUM(StatValueType, CustomString = 0, UseSO = 1);
@@ -66,6 +66,10 @@ public:
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     void AddAllStatsToUpgradableStatsList() override;
     void AfterLoadTask() override;
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
+    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
+    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+    const StatValues& GetStatContributions() override;
 
     // By a stat's place in `UpgradableStats`
 
@@ -96,20 +100,28 @@ private:
     std::string m_AnalyticsName = "BlackMarket";
     bool _hasReachedCurrentMarketLevelCap = false;
     bool _hasMaxedAllMarketStats = false;
+    StatValues _statContributions;
 };
 
 /// Boosts for the delivery bots and the farms, which only rewards can raise.
-class BotAndFarmBoostData : public GlobalUpgradeData {
-    ENGINE_TYPE(BotAndFarmBoostData, GlobalUpgradeData)
+class BotAndFarmBoostData : public BaseUpgradeData, public IGlobalStatSource {
+    ENGINE_TYPE(BotAndFarmBoostData, BaseUpgradeData)
 
 public:
-    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return false; }
     void AddAllStatsToUpgradableStatsList() override
     {
         UpgradableStats = {BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost};
     }
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return false; }
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
+    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
+    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+    const StatValues& GetStatContributions() override;
 
     Ref<UpgradableStatSo> BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost;
+
+private:
+    StatValues _statContributions;
 };
 
 } // namespace Pelanor

@@ -9,7 +9,6 @@
 namespace Pelanor {
 
 REGISTER(BaseUpgradeData);
-REGISTER(GlobalUpgradeData);
 
 namespace {
 
@@ -144,13 +143,6 @@ int BaseUpgradeData::GetCombinedLevelCountForAllStats() const
     for (const Ref<UpgradableStatSo>& stat : UpgradableStats)
         levels += stat->CurrentTier + 1;
     return levels;
-}
-
-const StatValues& GlobalUpgradeData::GetStatContributions()
-{
-    EnsureStatsListed();
-    StatContributionUtil::Refresh(UpgradableStats, _statContributions);
-    return _statContributions;
 }
 
 } // namespace Pelanor

@@ -64,18 +64,4 @@ private:
     std::vector<const UpgradeStatTierData*> NextTiers() const;
 };
 
-/// A set whose global stats feed the player's stats.
-class GlobalUpgradeData : public BaseUpgradeData, public IGlobalStatSource {
-    ENGINE_TYPE(GlobalUpgradeData, BaseUpgradeData)
-
-public:
-    const StatValues& GetStatContributions() override;
-    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
-    void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
-    void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
-
-private:
-    StatValues _statContributions;
-};
-
 } // namespace Pelanor
