@@ -6,35 +6,31 @@
 #include <algorithm>
 
 namespace Pelanor::Data {
-namespace {
 
-/// The unrounded value of tier `step`.
-double NextValue(const BasicStatTiers& rule, double last, int step, int tierCount)
+double BasicStatTiers::NextValue(double last, int step, int tierCount) const
 {
-    const Increment& increment = rule.m_IncrementValue;
-    const bool isDue = rule.m_IncrementInterval != 0 && step % rule.m_IncrementInterval == 0;
+    const Increment& increment = m_IncrementValue;
+    const bool isDue = m_IncrementInterval != 0 && step % m_IncrementInterval == 0;
     if (increment.m_Type == IncrementType::Curve) {
         const float progress = static_cast<float>(step) / static_cast<float>(tierCount - 1);
-        const double range = rule.m_MaxValue - rule.m_BaseValue;
-        return isDue ? rule.m_BaseValue + range * increment.m_Curve.Evaluate(progress) : last;
+        const double range = m_MaxValue - m_BaseValue;
+        return isDue ? m_BaseValue + range * increment.m_Curve.Evaluate(progress) : last;
     }
 
-    double value = isDue ? rule.GetIncrementedValue(increment, last, step) : last;
-    const auto extra = std::ranges::find(rule.m_Overrides, step, &UpgradableStatOverride::m_Index);
-    if (extra != rule.m_Overrides.end())
-        value = rule.GetIncrementedValue(extra->m_Increment, value, step);
-    value = std::max(value, rule.m_MinValue);
-    return rule.m_MaxValue > 0 ? std::min(value, rule.m_MaxValue) : value;
+    double value = isDue ? GetIncrementedValue(increment, last, step) : last;
+    const auto extra = std::ranges::find(m_Overrides, step, &UpgradableStatOverride::m_Index);
+    if (extra != m_Overrides.end())
+        value = GetIncrementedValue(extra->m_Increment, value, step);
+    value = std::max(value, m_MinValue);
+    return m_MaxValue > 0 ? std::min(value, m_MaxValue) : value;
 }
-
-} // namespace
 
 std::vector<double> BasicStatTiers::GenerateTiers(int tierCount)
 {
     double raw = m_BaseValue;
     std::vector<double> tiers{FormatValue(raw, m_ValueType)};
     for (int step = 1; step < tierCount; ++step) {
-        raw = NextValue(*this, raw, step, tierCount);
+        raw = NextValue(raw, step, tierCount);
         tiers.push_back(FormatValue(raw, m_ValueType));
     }
     if (m_IncrementValue.m_Type == IncrementType::Curve)
