@@ -14,22 +14,22 @@ class ChapterLevel : public Asset {
     ENGINE_TYPE(ChapterLevel, Asset)
 
 public:
-    const std::string& ChapterName() const { return m_ChapterName; }
-    Ref<ObjectiveSceneObjectKey> ShipOGK() const { return m_ShipOGK; }
     std::shared_ptr<ObjectiveFocusOnTransform> GetShipFocusTarget() const { return _shipFocusTargetTransform; }
-    const std::vector<StatModifier>& StatModifiers() const { return m_StatModifiers; }
 
+    Ref<ObjectiveSceneObjectKey> ShipOGK() const { return m_ShipOGK; }
+    const std::vector<StatModifier>& StatModifiers() const { return m_StatModifiers; }
+    const std::string& SceneGroupLabel() const { return m_SceneGroupLabel; }
     const SceneRef& EssentialSceneRef() const { return m_EssentialSceneRef; }
     const std::vector<SceneRef>& OtherSceneRefs() const { return m_OtherSceneRefs; }
-    /// In loading order: the essential scene comes last.
-    std::vector<SceneRef> GetAllSceneRefs() const;
-
     bool IsRemoteContent() const { return m_IsRemoteContent; }
-    const std::string& SceneGroupLabel() const { return m_SceneGroupLabel; }
-    const std::string& ContentDownloadLabel() const { return m_SceneGroupLabel; }
     const std::string& EnemyGroupLabel() const { return m_EnemyGroupLabel; }
+    const std::string& ChapterName() const { return m_ChapterName; }
+    const std::string& ContentDownloadLabel() const { return m_SceneGroupLabel; }
     bool HasSceneGroupLabel() const { return !m_SceneGroupLabel.empty(); }
     bool HasEnemyGroupLabel() const { return !m_EnemyGroupLabel.empty(); }
+
+    /// In loading order: the essential scene comes last.
+    std::vector<SceneRef> GetAllSceneRefs() const;
 
     void LoadChapter();
 
