@@ -17,9 +17,8 @@ std::optional<T> ParseRemote(std::string_view text)
 template<>
 std::optional<bool> ParseRemote(std::string_view text)
 {
-    const std::string word = Strings::ToLower(Strings::TrimView(text));
-    if (word == "true" || word == "false")
-        return word == "true";
+    if (const std::optional<bool> word = Numbers::Parse<bool>(text))
+        return word;
     const std::optional<int> number = Numbers::Parse<int>(text);
     return number ? std::optional(*number != 0) : std::nullopt;
 }

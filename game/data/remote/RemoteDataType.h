@@ -23,7 +23,7 @@ public:
 
 /// `T` is `bool`, `int`, `float` or `std::string`.
 template<class T>
-class RemoteDataType final : public IRemoteData {
+class RemoteDataType : public IRemoteData {
 public:
     const T& GetValue() const { return LoadedFromRemote ? RemoteValue : Value; }
     operator const T&() const { return GetValue(); }
