@@ -47,11 +47,6 @@ class StatsManager : public ScriptableSingletonBase<StatsManager>, public IClean
 public:
     using StatsType = Pelanor::StatsType;
 
-    /// Listens to everything that changes a stat, then calculates once.
-    void Initialize();
-    /// Stops listening; the values stay.
-    void Cleanup() override;
-
     void CalculateStats();
     float GetStatValue(StatsType type) const { return _stats.ValueOr(type); }
     /// A boost of 25 gives 1.25.
@@ -78,6 +73,10 @@ public:
     static std::string GetLocalizedLabel(const LocalizedString& localized, std::string_view fallback);
 
     void LogAllStats() const;
+    /// Listens to everything that changes a stat, then calculates once.
+    void Initialize();
+    /// Stops listening; the values stay.
+    void Cleanup() override;
 
 private:
     void OnSingletonEnabled() override;

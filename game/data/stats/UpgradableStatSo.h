@@ -41,9 +41,6 @@ class UpgradableStatSo : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(UpgradableStatSo, Asset)
 
 public:
-    /// Back to the first tier, with no recommendation and no blessing.
-    void Cleanup() override;
-
     ENGINE_NESTED_ENUM(ValueType, Integer = 0, Float = 1);
 
     // Values
@@ -73,10 +70,10 @@ public:
     // Locks
 
     bool IsTierUnlocked(int tier) const;
-    bool IsTierUnlockedByPlayerLevel(int tier) const;
     bool IsLockedByAnotherStat() const;
     bool IsLockedByPlayerLevel() const { return !IsUnlockedByPlayerLevel(); }
     bool IsUnlockedByPlayerLevel() const { return IsTierUnlockedByPlayerLevel(CurrentTier); }
+    bool IsTierUnlockedByPlayerLevel(int tier) const;
     /// 0 without such a lock.
     int GetUnlockPlayerLevel() const;
     UpgradeStatWithLevel GetLockedByStat() const;
@@ -104,6 +101,8 @@ public:
     virtual void SaveData();
     /// Deletes the saved values; the fields keep theirs until the next load.
     virtual void ResetData();
+    /// Back to the first tier, with no recommendation and no blessing.
+    void Cleanup() override;
 
     bool m_UseSaveSystemKey = false;
     OptionalRef<SaveSystemIntegerKey> m_SaveSystemKey;
