@@ -7,10 +7,8 @@
 /// a deleted or imported save and can be read before it is open.
 namespace Pelanor::LocalizationSettings {
 
-/// A locale that is not allowed is refused with an error, and the first available one is taken instead.
-void ChangeLocale(const Locale& selectedLocale);
-/// False, with nothing changed, when no locale has that code.
-bool ChangeLocaleByCode(std::string_view localeCode);
+std::string GetSavedLocaleCodeFromPreferences();
+void SaveDefaultLocaleCodeToPreferencesIfNeeded(std::string_view localeCode);
 /// By index; one that is out of range changes nothing.
 void ChangeLocal(int localId);
 
@@ -23,14 +21,16 @@ struct AvailableLocale {
 AvailableLocale TryGetAvailableLocale(int localeIndex);
 AvailableLocale TryGetAvailableLocale(std::string_view localeCode);
 
-std::string GetCurrentLocaleCode();
-/// The player's choice; empty when there was none.
-std::string GetSavedLocaleCode();
-std::string GetSavedLocaleCodeFromPreferences();
+/// A locale that is not allowed is refused with an error, and the first available one is taken instead.
+void ChangeLocale(const Locale& selectedLocale);
+/// False, with nothing changed, when no locale has that code.
+bool ChangeLocaleByCode(std::string_view localeCode);
 /// The index of the player's choice.
 int GetSavedLocal();
+/// The player's choice; empty when there was none.
+std::string GetSavedLocaleCode();
+std::string GetCurrentLocaleCode();
 /// The language that the device had when the game first ran.
 std::string GetDefaultLocaleCode();
-void SaveDefaultLocaleCodeToPreferencesIfNeeded(std::string_view localeCode);
 
 } // namespace Pelanor::LocalizationSettings

@@ -26,6 +26,8 @@ public:
     void SendRemoteValuesForAnalytics() const;
     /// Once, unless the values were bound already.
     void InitializeDefaultValues();
+    /// For the developer console: as if nothing were bound yet.
+    void DebugInitialValues();
 
     bool ContainsRemoteConfigData(const RemoteConfigData* asset) const;
     bool ContainsRemoteConfigDataField(const BaseRemoteConfigDataField* fieldAsset) const;
@@ -37,15 +39,14 @@ public:
     void EnableLocalRemoteTestConfig(bool on);
     /// Chooses set `abTestValue` of the test at `abTestIndex`, for good.
     void SetLocalRemoteTestConfigValue(int abTestIndex, int abTestValue);
+    void PrintAllRemoteTestConfigValues();
     void LoadLocalRemoteConfigTestStates();
 
     // For the developer console
 
-    void DebugInitialValues();
     void PrintAllData() const;
     void PrintAllValues() const { PrintAllData(); }
     void PrintAllToCSV() const;
-    void PrintAllRemoteTestConfigValues();
 
     void Validate(Problems& problems) const override;
     void Cleanup() override;
