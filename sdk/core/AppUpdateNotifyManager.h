@@ -15,12 +15,11 @@ public:
 
     /// Makes the one popup of the process, switched off, unless it exists; false without its template.
     static bool CreateView();
-    /// Whether this is the one device that the remote value "IB_ID" exempts.
-    static bool IsIBID(const std::string& deviceId);
+    static inline bool IsVisiblePopup = false;
     /// A forced popup stays, and calls back at every press of its button.
     static void ShowPopup(bool forced, Callback<EResult> callback);
-
-    static inline bool IsVisiblePopup = false;
+    /// Whether this is the one device that the remote value "IB_ID" exempts.
+    static bool IsIBID(const std::string& deviceId);
 
 private:
     /// The one popup of the process, made by its first use.
