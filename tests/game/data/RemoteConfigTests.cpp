@@ -38,6 +38,26 @@ TEST(RemoteTexts, ThatDoNotParseLeaveTheDefault)
         EXPECT_EQ(Parsed(text, 4.f), value) << text;
 }
 
+TEST(RemoteTexts, ShowTheEffectiveValueInItsDefaultForm)
+{
+    RemoteDataType<bool> flag;
+    flag.SetRemoteValue(" TRUE ");
+    EXPECT_EQ(flag.GetValueAsString(), "True");
+    flag.ResetRemoteValue();
+    EXPECT_EQ(flag.GetValueAsString(), "False");
+    RemoteDataType<int> number;
+    number.SetRemoteValue("-7");
+    EXPECT_EQ(number.GetValueAsString(), "-7");
+    RemoteDataType<float> ratio;
+    for (const auto& [text, shown] : {std::pair{"0.1", "0.1"}, {"1,500.25", "1500.25"}, {"2e-3", "0.002"}}) {
+        ratio.SetRemoteValue(text);
+        EXPECT_EQ(ratio.GetValueAsString(), shown) << text;
+    }
+    RemoteDataType<std::string> json;
+    json.SetRemoteValue(R"({"a": 1})");
+    EXPECT_EQ(json.GetValueAsString(), R"({"a": 1})");
+}
+
 TEST_F(RemoteValues, AreLookedUpByKeyOnceTheyHaveARemoteKey)
 {
     DataBase::AddRemoteConfig("depth", "9");
