@@ -219,6 +219,7 @@ void ShopChestUnlockFx::PlayRevealAnimation(ShopChestUnlockVisualState& state, R
         group->BlocksRaycasts = false;
     }
 
+    // A timeline still running would keep animating the chest and be out of StopFx's reach once replaced.
     _preDropSequence.Kill();
     const Vec2 start = state.InitialLocalPosition();
     Sequence s = Sequence::Create(this).Unscaled();
