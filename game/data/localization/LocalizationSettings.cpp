@@ -44,28 +44,46 @@ void ChangeLocale(const Locale& selectedLocale)
 
 bool ChangeLocaleByCode(std::string_view localeCode)
 {
-    const AvailableLocale found = TryGetAvailableLocale(localeCode);
-    if (found)
-        ChangeLocale(*found.locale);
-    return static_cast<bool>(found);
+    const Locale* locale = nullptr;
+    int localeIndex = -1;
+    if (!TryGetAvailableLocale(localeCode, locale, localeIndex))
+        return false;
+    ChangeLocale(*locale);
+    return true;
 }
 
 void ChangeLocal(int localId)
 {
-    if (const AvailableLocale found = TryGetAvailableLocale(localId))
-        ChangeLocale(*found.locale);
+    if (const Locale* locale = nullptr; TryGetAvailableLocale(localId, locale))
+        ChangeLocale(*locale);
 }
 
-AvailableLocale TryGetAvailableLocale(int localeIndex)
+bool TryGetAvailableLocale(int localeIndex, const Locale*& locale)
 {
+    locale = nullptr;
     if (localeIndex < 0 || localeIndex >= std::ssize(Localization::Locales()))
-        return {};
-    return {&Localization::Locales()[localeIndex], localeIndex};
+        return false;
+    const Locale& entry = Localization::Locales()[localeIndex];
+    if (entry.Code.empty())
+        return false;
+    locale = &entry;
+    return true;
 }
 
-AvailableLocale TryGetAvailableLocale(std::string_view localeCode)
+bool TryGetAvailableLocale(std::string_view localeCode, const Locale*& locale, int& localeIndex)
 {
-    return TryGetAvailableLocale(Localization::IndexOf(localeCode));
+    locale = nullptr;
+    localeIndex = -1;
+    if (localeCode.empty())
+        return false;
+    const auto& locales = Localization::Locales();
+    for (int i = 0; i < std::ssize(locales); ++i)
+        if (!locales[i].Code.empty() && locales[i].Code == localeCode) {
+            locale = &locales[i];
+            localeIndex = i;
+            return true;
+        }
+    return false;
 }
 
 // The engine selects a locale on the first ask, so there is never none for the saved or default code to stand in for.
@@ -75,10 +93,12 @@ std::string GetSavedLocaleCode()
 {
     if (std::string code = FromSaveOrPreferences(SelectedCodeKey); !code.empty())
         return code;
-    AvailableLocale found = TryGetAvailableLocale(Preferences::GetString(SelectedLocaleKey));
-    if (!found)
-        found = TryGetAvailableLocale(SaveSystem::GetInt(SelectedLocaleKey, -1));
-    return found ? found.locale->Code : std::string();
+    const Locale* locale = nullptr;
+    int localeIndex = -1;
+    if (TryGetAvailableLocale(Preferences::GetString(SelectedLocaleKey), locale, localeIndex) ||
+        TryGetAvailableLocale(SaveSystem::GetInt(SelectedLocaleKey, -1), locale))
+        return locale->Code;
+    return {};
 }
 
 std::string GetSavedLocaleCodeFromPreferences()
@@ -89,8 +109,10 @@ std::string GetSavedLocaleCodeFromPreferences()
 
 int GetSavedLocal()
 {
-    const AvailableLocale found = TryGetAvailableLocale(GetSavedLocaleCode());
-    return found ? found.localeIndex : SaveSystem::GetInt(SelectedLocaleKey);
+    const Locale* locale = nullptr;
+    int localeIndex = -1;
+    return TryGetAvailableLocale(GetSavedLocaleCode(), locale, localeIndex) ? localeIndex
+                                                                            : SaveSystem::GetInt(SelectedLocaleKey);
 }
 
 std::string GetDefaultLocaleCode()

@@ -12,14 +12,10 @@ void SaveDefaultLocaleCodeToPreferencesIfNeeded(std::string_view localeCode);
 /// By index; one that is out of range changes nothing.
 void ChangeLocal(int localId);
 
-struct AvailableLocale {
-    const Locale* locale = nullptr;
-    int localeIndex = -1;
-
-    explicit operator bool() const { return locale != nullptr; }
-};
-AvailableLocale TryGetAvailableLocale(int localeIndex);
-AvailableLocale TryGetAvailableLocale(std::string_view localeCode);
+/// False when the index is outside the available list or its entry is empty.
+bool TryGetAvailableLocale(int localeIndex, const Locale*& locale);
+/// The first non-empty entry with that code, and its index; false, with index -1, for an empty or unknown code.
+bool TryGetAvailableLocale(std::string_view localeCode, const Locale*& locale, int& localeIndex);
 
 /// A locale that is not allowed is refused with an error, and the first available one is taken instead.
 void ChangeLocale(const Locale& selectedLocale);

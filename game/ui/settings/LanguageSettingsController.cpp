@@ -13,9 +13,11 @@ std::vector<LanguageOption> LanguageSettingsController::GetLanguageOptions(std::
     for (const LanguageByCode& language : LocalizationManager::Instance->AllowedLanguages()) {
         if (language.Code.empty())
             continue;
-        if (const auto available = LocalizationSettings::TryGetAvailableLocale(language.Code))
-            options.emplace_back(language.Code, GetNativeDisplayName(&language, available.locale),
-                                 available.localeIndex, language.Code == target, language.Code == current);
+        const Locale* locale = nullptr;
+        int localeIndex = -1;
+        if (LocalizationSettings::TryGetAvailableLocale(language.Code, locale, localeIndex))
+            options.emplace_back(language.Code, GetNativeDisplayName(&language, locale), localeIndex,
+                                 language.Code == target, language.Code == current);
     }
     return options;
 }
