@@ -53,6 +53,8 @@ void TutorialManager::Start()
                                       }});
 }
 
+void TutorialManager::OnDestroy() { LevelController::OnLevelLoaded.UnsubscribeAll(this); }
+
 void TutorialManager::Update()
 {
     if (!_tutorialInitialized || _playerMovementCheckingCompleted || TutorialComplete())

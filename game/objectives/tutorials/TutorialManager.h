@@ -36,6 +36,7 @@ private:
     void OnCreate() override { Instance = this; }
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     Routine SetUp();
     void OnHintReached(Ref<SceneObject> trigger, Ref<Collider> other);
     void OnSnailsKilled();
