@@ -17,6 +17,8 @@
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/badges/NotificationBadgeUI.h"
 
+#include <span>
+
 namespace Pelanor::Notification {
 
 /// Counts the dungeons where the player can still enter or sweep a tier today.
@@ -201,11 +203,12 @@ private:
     void OnCreate() override { Initialize(); }
     void OnDestroy() override { Deinitialize(); }
 
-    static const std::vector<Ref<ShopChestData>>& Chests()
+    static std::span<const Ref<ShopChestData>> Chests()
     {
-        static const std::vector<Ref<ShopChestData>> none;
         const Ref<PurchaseManager> purchases = PurchaseManager::Instance;
-        return purchases && purchases->ShopData() ? purchases->ShopData()->m_ShopChests : none;
+        if (!purchases || !purchases->ShopData())
+            return {};
+        return purchases->ShopData()->m_ShopChests;
     }
 
     void Refresh()

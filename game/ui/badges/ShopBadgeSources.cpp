@@ -195,9 +195,8 @@ class NotificationPearlsTab : public NotificationTab {
 public:
     void Initialize() override
     {
-        if (std::exchange(_pearlsInitialized, true))
+        if (std::exchange(_isInitialized, true))
             return;
-        _isInitialized = true;
         NotificationTab::Initialize();
         if (m_Tab->IsUnlocked)
             BuildPackList();
@@ -208,9 +207,8 @@ public:
 
     void Deinitialize() override
     {
-        if (!std::exchange(_pearlsInitialized, false))
+        if (!std::exchange(_isInitialized, false))
             return;
-        _isInitialized = false;
         NotificationTab::Deinitialize();
         if (m_Tab)
             m_Tab->OnUnlock.Unsubscribe(this, &NotificationPearlsTab::OnTabUnlockedOnce);
@@ -293,7 +291,6 @@ private:
     Ref<CurrencyTabsUnlocker> m_CurrencyTabsUnlocker;
 
     std::vector<CurrencyPackPtr> _pearlsPack;
-    bool _pearlsInitialized = false;
 };
 
 /// 1 from the moment a shop section unlocks until the shop screen has been closed.
