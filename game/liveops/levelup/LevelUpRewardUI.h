@@ -10,9 +10,13 @@ namespace Engine {
 class Text;
 }
 
+namespace CurvedTextEasy {
+class CurvedTextEasy;
+}
+
 namespace Pelanor {
 
-class CurvedTextEasy;
+using ::CurvedTextEasy::CurvedTextEasy;
 namespace LevelUpReward {
 class LevelUpRewardDataContainer;
 struct LevelUpRewardData;

@@ -14,14 +14,18 @@ class SizeFitter;
 class Text;
 } // namespace Engine
 
+namespace CurvedTextEasy {
+class CurvedTextEasy;
+}
+
 namespace Pelanor {
 
 class AdButton;
 namespace UI::Achievements {
 class CardViewBase;
 }
+using ::CurvedTextEasy::CurvedTextEasy;
 using UI::Achievements::CardViewBase;
-class CurvedTextEasy;
 namespace LiveOpsFeatures::RollingRewardOffer::Core {
 class RollingRewardManager;
 }

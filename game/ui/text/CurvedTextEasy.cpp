@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-namespace Pelanor {
+namespace CurvedTextEasy {
 
 REGISTER(CurvedTextEasy, text, curveMode, curveAxis, _rotationStrength, vertexCurve, _curveScaling, _radius,
          _fromArcDegrees, _toArcDegrees, _maxDegreesPerLetter, showDebugInfo);
@@ -50,6 +50,25 @@ void CurvedTextEasy::WarpText()
 }
 
 void CurvedTextEasy::RefreshCurve() { WarpText(); }
+
+void CurvedTextEasy::RefreshTextAndWarp()
+{
+    if (!text)
+        return Trace(LogLevel::Error, "RefreshTextAndWarp - Text component is NULL");
+    _rewarp.Stop();
+    _rewarp = StartRoutine(RewarpAfterFlatLayout());
+}
+
+Routine CurvedTextEasy::RewarpAfterFlatLayout()
+{
+    // The text is laid out again rather than emptied and refilled: refilling it would drop its translation, which
+    // follows a change of language. It stays bent meanwhile, as every layout bends it.
+    text->MarkGlyphsDirty();
+    co_await NextFrame();
+    text->MarkGlyphsDirty();
+    co_await NextFrame();
+    WarpText();
+}
 
 void CurvedTextEasy::Trace(LogLevel level, std::string_view message) const
 {
@@ -198,4 +217,4 @@ Mat4 CurvedTextEasy::ComputeCircleTransformationMatrix(float zeroToOnePos, int l
     return glm::rotate(glm::translate(Mat4(1), position), glm::radians(_rotationStrength * (s + 180)), axis);
 }
 
-} // namespace Pelanor
+} // namespace CurvedTextEasy

@@ -9,7 +9,9 @@ class Text;
 struct TextInfo;
 } // namespace Engine
 
-namespace Pelanor {
+namespace CurvedTextEasy {
+
+using namespace Engine;
 
 /// Bends the label on its object along an arc or a drawn curve, after every layout.
 class CurvedTextEasy : public Component {
@@ -22,6 +24,8 @@ public:
     /// Bends now.
     void WarpText();
     void RefreshCurve();
+    /// Lays the text out flat, then bends it again two frames later.
+    void RefreshTextAndWarp();
 
     float rotationStrength() const { return _rotationStrength; }
     void rotationStrength(float value) { Set(_rotationStrength, Math::Clamp01(value)); }
@@ -65,6 +69,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    Routine RewarpAfterFlatLayout();
 
     template<class T>
     void Set(T& field, T value)
@@ -87,6 +92,12 @@ private:
     float _fromArcDegrees = 0;
     float _toArcDegrees = 180;
     int _maxDegreesPerLetter = 360;
+
+    RoutineHandle _rewarp;
 };
 
+} // namespace CurvedTextEasy
+
+namespace Pelanor {
+using ::CurvedTextEasy::CurvedTextEasy;
 } // namespace Pelanor

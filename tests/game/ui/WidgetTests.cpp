@@ -17,6 +17,7 @@
 #include "tests/support/EngineTest.h"
 
 using namespace Pelanor;
+using CurvedText = ::CurvedTextEasy::CurvedTextEasy;
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(GameWidgetTest, CurvedTextPlacesGlyphsOnItsArc)
 {
     const Ref<SceneObject> root = InstantiateYaml(R"({name: Root, rect: {}, Canvas: {}, children: [
         {name: Title, rect: {size: [600, 100]}, Text: {style: title, text: "CURVE"}, CurvedTextEasy: {}}]})");
-    const Ref<CurvedTextEasy> curve = root->GetTransform()->FindDescendant("Title")->GetComponent<CurvedTextEasy>();
+    const Ref<CurvedText> curve = root->GetTransform()->FindDescendant("Title")->GetComponent<CurvedText>();
     const auto place = [&](float t, int letters = 1) {
         const Mat4 m = curve->ComputeCircleTransformationMatrix(t, letters, 0);
         const float turn = glm::degrees(std::atan2(m[0][1], m[0][0]));
@@ -156,8 +157,8 @@ TEST_F(GameWidgetTest, CurveModeLiftsAndTiltsButNeverMovesLettersSideways)
     text->OnGlyphsPlaced.Subscribe(Owner::Process(), [&](TextInfo& info) { flat = info.glyphs; });
     Step(1);
     text->OnGlyphsPlaced.UnsubscribeAll(Owner::Process());
-    const Ref<CurvedTextEasy> curve = text->GetSceneObject()->AddComponent<CurvedTextEasy>();
-    curve->curveMode = CurvedTextEasy::CurveMode::Curve;
+    const Ref<CurvedText> curve = text->GetSceneObject()->AddComponent<CurvedText>();
+    curve->curveMode = CurvedText::CurveMode::Curve;
     text->OnGlyphsPlaced.Subscribe(Owner::Process(), [&](TextInfo& info) { bent = info.glyphs; });
     curve->RefreshCurve();
     Step(1);
