@@ -39,6 +39,8 @@ void AllSideQuestManager::Start()
 
 void AllSideQuestManager::OnDestroy()
 {
+    if (SceneLoader::Instance)
+        SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.UnsubscribeAll(this);
     // One that was started on approach is listed but not active.
     for (const Ref<BaseSideQuest>& quest : ListedQuests())
         AddUnique(SideQuests, quest);
