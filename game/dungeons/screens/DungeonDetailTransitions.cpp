@@ -291,9 +291,11 @@ void DungeonDetailPanel::PrepareEntryReveal()
     StopCreatureIdle(true);
     if (const Ref<RectTransform> creature = RectOf(m_CreatureImage)) {
         CacheScale(creature);
-        creature->SetAnchoredPosition(CreatureHome() + Vec2(0, -120));
+        const Vec2 home = CreatureHome();
+        const Ref<CanvasGroup> group = GetCanvasGroup(creature);
+        creature->SetAnchoredPosition(home + Vec2(0, -120));
         creature->SetLocalScale(Vec3(0));
-        GetCanvasGroup(creature)->SetAlpha(0);
+        group->SetAlpha(0);
     }
     if (m_CreatureGlow)
         GetCanvasGroup(RectOf(m_CreatureGlow))->SetAlpha(0);

@@ -274,8 +274,8 @@ void DungeonHubMarker::CacheRests()
 {
     const Ref<RectTransform> root = RectOf(this);
     const Ref<RectTransform> visual = VisualRoot();
-    _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
     _rootHomeScale = _rootHomeScale.value_or(root->LocalScale());
+    _rootHomePosition = _rootHomePosition.value_or(root->AnchoredPosition());
     _visualHomeScale = _visualHomeScale.value_or(visual->LocalScale());
 }
 
@@ -313,12 +313,16 @@ void DungeonHubMarker::PlayEntry(float delay, float speed)
     root->SetAnchoredPosition(*_rootHomePosition + Vec2(0, 110));
     _canvasGroup->SetAlpha(0);
     Sequence entry = Sequence::Create(this).Unscaled().SetTimeScale(speed).AppendInterval(delay);
+    bool first = true;
     for (const auto& [step, y] : {std::pair<Step, float>{{{1.08f, 0.92f, 1}, 0.312f}, -10},
                                   {{{0.98f, 1.03f, 1}, 0.114f}, 4},
-                                  {{{1, 1, 1}, 0.094f}, 0}})
+                                  {{{1, 1, 1}, 0.094f}, 0}}) {
         entry.Append(Tween::Scale(root, rest * step.scale, step.seconds).SetEase(Ease::OutCubic))
             .Join(Tween::AnchoredMoveY(root, home + y, step.seconds).SetEase(Ease::OutCubic));
-    entry.Insert(delay, Tween::Fade(_canvasGroup, _homeAlpha, 0.312f).SetEase(Ease::OutCubic));
+        // The marker fades in with its first step only.
+        if (std::exchange(first, false))
+            entry.Join(Tween::Fade(_canvasGroup, _homeAlpha, step.seconds).SetEase(Ease::OutCubic));
+    }
     _interactionSequence = entry.AppendCallback(this, [this] {
         _interactionSequence = Tween();
         Float();

@@ -188,8 +188,9 @@ void DungeonHubUIFx::PrepareBoundEntry()
         return;
     for (const Ref<RectTransform>& card : GetEntryRewardCards()) {
         EntryHomeScaleOf(card);
+        const float home = HomeRotationOf(card).z;
         card->SetLocalScale(Vec3(0));
-        card->SetLocalEuler({0, 0, HomeRotationOf(card).z - 12});
+        card->SetLocalEuler({0, 0, home - 12});
     }
     if (const Ref<DungeonDetailPanel> card = DetailCard())
         card->PrepareEntryReveal();

@@ -410,6 +410,16 @@ children: [{name: Marker, prefab: dungeons/marker, scale: 1.3, rect: {at: [50, 2
     Advance(0.1);
     marker->StopAnimations(true);
     expectAtRest("a cut-short exit");
+
+    // The marker stays unseen through its delay, then fades in with its first step.
+    const Ref<CanvasGroup> group = marker->GetComponent<CanvasGroup>();
+    marker->PlayEntry(0.3f, 1);
+    Advance(0.2);
+    EXPECT_EQ(group->Alpha(), 0);
+    Advance(0.2);
+    EXPECT_GT(group->Alpha(), 0.5f);
+    Advance(0.3);
+    EXPECT_NEAR(group->Alpha(), 1, 1e-4f);
 }
 
 TEST_F(DungeonRules, AMarkersAreaLabelKeepsItsLanguageThroughSetup)
