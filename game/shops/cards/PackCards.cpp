@@ -196,6 +196,8 @@ void BundlePackUI::Setup(const BundlePack& bundlePack)
 
 void BundlePackUI::OnCreate()
 {
+    // Beside the tab's listener: the diamond top-up's bundle card sits outside the tab, and would otherwise keep the
+    // placeholder price it got before the store's product data came.
     if (PurchaseManager::IsIapInitialized)
         RefreshPriceVisual();
     PurchaseManager::Instance->OnStoreProductRetrieved.Subscribe(this, &BundlePackUI::RefreshPriceVisual);

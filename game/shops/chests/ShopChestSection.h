@@ -101,7 +101,7 @@ private:
 
     Ref<AdButton> m_ADButton;
     Ref<Text> m_RemainingTimeTxt;
-    /// Shows and hides with the time text.
+    /// The time text's frame and clock, shown and hidden with it: the text cannot show while its frame is hidden.
     OptionalRef<SceneObject> m_RemainingTimeHolder;
     Ref<SceneObject> m_PityPanel;
     Ref<Text> m_PityText;

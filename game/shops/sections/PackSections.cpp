@@ -398,6 +398,7 @@ void AreaPacksTab::Init()
             continue;
         const Ref<SceneObject> card = Instantiate(pack->PackUITemplate.Get(), m_PackContainer);
         const Ref<AreaPackUI> ui = card->GetComponent<AreaPackUI>();
+        // A template without the card would leave a blank page in the strip, one the slider cannot show.
         if (!ui) {
             Destroy(card);
             continue;
