@@ -47,10 +47,16 @@ public:
     void RegisterStateForCulling(const Slot<EnemyState>& state) { CullStates.push_back(state.get()); }
     void RegisterStunState();
 
-protected:
+private:
     void OnCreate() override;
+
+protected:
     void Start() override;
+
+private:
     void Update() override;
+
+protected:
     void OnDestroy() override;
 
     virtual EnemyState* DefaultState() const = 0;

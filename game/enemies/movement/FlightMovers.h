@@ -42,8 +42,10 @@ public:
     Ref<Engine::Animator> GetAnimator() const { return _animator; }
     static std::string_view MoveAnimationField() { return Move; }
 
-protected:
+private:
     void OnCreate() override;
+
+protected:
     void SlowdownInternal() override;
     /// A flyer may die in the air, and must come back on its feet.
     virtual void ClearFlight();
@@ -99,7 +101,11 @@ private:
     void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
+
+protected:
     void ClearFlight() override;
+
+private:
     void SetOrbit(Vec3 orbitCenter, Vec3 homeGroundPosition, float flyHeight, float radius, float angularSpeed,
                   int direction);
     void BeginOrbitFromCurrentPosition(bool notify);

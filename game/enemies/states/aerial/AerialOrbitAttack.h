@@ -131,8 +131,12 @@ public:
 
 protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
+
+private:
     void Start() override;
     void OnDestroy() override;
+
+protected:
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
