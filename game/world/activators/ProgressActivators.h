@@ -50,8 +50,11 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnValueChanged();
+
+public:
     void Validate(Problems& problems) const override;
 
+private:
     std::shared_ptr<SaveSystemKeyComparer> m_SaveKeyComparer;
     /// After its first success the condition reads false.
     bool m_FirstTimeOnly = false;

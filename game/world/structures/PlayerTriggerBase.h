@@ -22,10 +22,11 @@ public:
     void Init();
     void CreateInteractionUITween();
 
-protected:
+private:
     void OnEnable() override { Init(); }
     void OnDisable() override;
 
+protected:
     OptionalRef<TriggerEventLauncher> m_Trigger;
     OptionalRef<Transform> m_InteractionUI;
 
