@@ -92,8 +92,10 @@ public:
     /// With the product's id.
     Event<const std::string&> OnPurchaseSuccess;
 
-private:
+protected:
     void OnSingletonEnabled() override;
+
+private:
     Routine AwaitStore();
     void GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const std::string& productId, bool sendAnalytics);
 

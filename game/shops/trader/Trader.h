@@ -49,7 +49,6 @@ public:
     /// Whether chance drops may fall: only once the trader can buy what they bring.
     static bool AllowsProbabilityDrops() { return Instance && Instance->IsVisible(); }
 
-protected:
     void OnTrigEnter(Ref<SceneObject> trigger, Ref<Collider> other) override;
 
 private:
