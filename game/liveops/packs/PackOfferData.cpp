@@ -38,7 +38,6 @@ void AdOfferRepeatTimeData::Initialize(std::string_view unlockedAtKey, std::stri
 {
     if (_isInitialized)
         return;
-    _isInitialized = true;
     std::optional<int64_t> start = ReadStart(unlockedAtKey);
     if (!start) {
         start = Clock::UtcNow().ticks;
@@ -47,6 +46,7 @@ void AdOfferRepeatTimeData::Initialize(std::string_view unlockedAtKey, std::stri
     }
     UnlockAtTick = *start;
     _lastCycle = SaveSystem::GetInt(cycleKey);
+    _isInitialized = true;
 }
 
 void AdOfferRepeatTimeData::UpdateRemainingTicks(std::string_view unlockedAtKey, std::string_view cycleKey,
