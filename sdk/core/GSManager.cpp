@@ -55,6 +55,7 @@ std::string GSSettings::GSU() const
 {
     const bool forQa = BuildSetting::IS_DeployAll && !_gsQU.empty();
     const std::string authored = Decoded(!BuildSetting::IS_DEV ? _gsLU : forQa ? _gsQU : _gsDU);
+    // The shipped asset names the stand-in server by its placeholder origin; the server setting says where it runs.
     const std::string address = Strings::Replace(authored, Web::LocalOrigin, Services::ServerAddress());
     return address.empty() || address.ends_with('/') ? address : address + "/";
 }
