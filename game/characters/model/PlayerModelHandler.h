@@ -37,6 +37,8 @@ public:
 
 protected:
     PlayerModelHandlerBase() = default;
+
+private:
     void Start() override;
 };
 
@@ -74,9 +76,9 @@ private:
     Ref<PlayerEntity> m_PlayerEntity;
 
     float _initialPlayerScale = 1;
+    float _initialCameraFov = 0;
     // The camera's noise lives on the camera itself.
     Ref<VirtualCamera> _camera;
-    float _initialCameraFov = 0;
 
 public:
     bool IsShowingUpgradeEffect = false;
