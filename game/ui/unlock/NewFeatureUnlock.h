@@ -44,9 +44,6 @@ public:
     void Hide();
 
 protected:
-    void Start() override { Initialize(); }
-    void OnDestroy() override { UnsubscribeFromButtonValueChanged(); }
-
     // Protected so that the bottom bar's controller can drive the icon and the button itself.
     LocalizedString m_FeatureName;
     bool m_UseIcon = true;
@@ -64,6 +61,9 @@ protected:
     bool _isInitialized = false;
 
 private:
+    void Start() override { Initialize(); }
+    void OnDestroy() override { UnsubscribeFromButtonValueChanged(); }
+
     Ref<SceneObject> VisibilityRoot() const;
     Vec3 SettledPositionOf(Ref<RectTransform> target) const;
 };

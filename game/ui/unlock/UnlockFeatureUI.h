@@ -15,6 +15,7 @@ class UnlockFeatureUI : public UIPanel {
     ENGINE_TYPE(UnlockFeatureUI, UIPanel)
 
 public:
+    // Declared beside the button interface, so that buttons name it without the panel's header.
     using UnlockIconsType = Pelanor::UnlockIconsType;
 
     struct VisualState {
