@@ -30,8 +30,6 @@ public:
     /// Where the button will be, moved into the part of the column that shows.
     Vec3 GetUnlockAnimationTargetPosition(Ref<RectTransform> targetRect);
 
-    Event<> RebuildCompleted;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -51,6 +49,9 @@ private:
 
     RoutineHandle _window;
     int _externalControlCount = 0;
+
+public:
+    Event<> RebuildCompleted;
 };
 
 } // namespace Pelanor

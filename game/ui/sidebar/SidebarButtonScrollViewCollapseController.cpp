@@ -128,17 +128,17 @@ void SidebarButtonScrollViewCollapseController::ApplyState(bool animated)
 
     const bool expanded = _isExpanded && CanExpand();
     const Vec2 size(m_ScrollViewRect->SizeDelta().x, expanded ? GetExpandedHeight() : GetCollapsedHeight());
+    _sizeTween = Tween::Size(m_ScrollViewRect, size, m_Duration)
+                     .SetEase(m_Ease)
+                     .OnUpdate(this, &SidebarButtonScrollViewCollapseController::RequestLayoutRebuild)
+                     .OnComplete(this, &SidebarButtonScrollViewCollapseController::OnResized);
     const Vec3 angles(0, 0, expanded ? m_ExpandedIconRotation : m_CollapsedIconRotation);
     _iconTween = Tween::LocalRotate(m_CollapseIcon, angles, m_Duration).SetEase(m_Ease);
     if (m_ScrollViewImage)
         _colorTween =
             Tween::Tint(m_ScrollViewImage, expanded ? m_ExpandedColor : m_CollapsedColor, m_Duration).SetEase(m_Ease);
-    _sizeTween = Tween::Size(m_ScrollViewRect, size, m_Duration)
-                     .SetEase(m_Ease)
-                     .OnUpdate(this, &SidebarButtonScrollViewCollapseController::RequestLayoutRebuild)
-                     .OnComplete(this, &SidebarButtonScrollViewCollapseController::OnResized);
     if (!animated || m_Duration <= 0)
-        for (const Tween& tween : {_iconTween, _colorTween, _sizeTween})
+        for (const Tween& tween : {_sizeTween, _iconTween, _colorTween})
             tween.Complete();
 }
 
