@@ -114,8 +114,11 @@ void PauseMenuUI::Start()
 
 void PauseMenuUI::Init()
 {
-    ApplyMusicVolume(Math::Clamp01(SaveSystem::GetFloat(MusicKey, 1)));
+    // An edited save could otherwise play the music above full volume.
+    _musicSliderValue = Math::Clamp01(SaveSystem::GetFloat(MusicKey, 1));
+    Audio::SetBusVolume("Music", _musicSliderValue);
     m_Slider->SetValue(_musicSliderValue, Notify::No);
+    ShowVolume();
     _isSfxButtonOn = SaveSystem::GetBool(SfxKey, true);
     AudioManager::SetSfxAsEnabled(_isSfxButtonOn);
     _isHapticButtonOn = SaveSystem::GetBool(HapticKey, true);
@@ -142,8 +145,10 @@ void PauseMenuUI::UpdateLanguageText()
 void PauseMenuUI::OnPauseButtonClick()
 {
     if (m_IsPauseMenuOn) {
+        m_IsPauseMenuOn = false;
         OnCloseButtonClick();
     } else {
+        m_IsPauseMenuOn = true;
         PauseGame();
         PlayShow();
     }
@@ -153,20 +158,19 @@ void PauseMenuUI::OnPauseButtonClick()
 void PauseMenuUI::OnCloseButtonClick()
 {
     AudioManager::ButtonClick();
+    m_IsPauseMenuOn = false;
     ResumeGame();
     PlayHide();
 }
 
 void PauseMenuUI::PauseGame()
 {
-    m_IsPauseMenuOn = true;
     m_Canvas->SetSortingOrder(m_SortingOrderWhenPop);
     Time::SetScale(0);
 }
 
 void PauseMenuUI::ResumeGame()
 {
-    m_IsPauseMenuOn = false;
     m_Canvas->SetSortingOrder(_initialSortingOrder);
     Time::SetScale(1);
 }
@@ -187,22 +191,19 @@ void PauseMenuUI::BeforeHide()
 {
     UIPanel::BeforeHide();
     // Closed another way (the backdrop, a reload), the game would otherwise stay frozen.
-    if (m_IsPauseMenuOn)
+    if (std::exchange(m_IsPauseMenuOn, false))
         ResumeGame();
     if (AdManager::Instance)
         AdManager::Instance->UnsuppressBanner(this);
 }
 
-void PauseMenuUI::ApplyMusicVolume(float value)
-{
-    _musicSliderValue = value;
-    Audio::SetBusVolume("Music", value);
-    m_Text->SetText(std::to_string(static_cast<int>(value * 10)));
-}
+void PauseMenuUI::ShowVolume() { m_Text->SetText(std::to_string(static_cast<int>(_musicSliderValue * 10))); }
 
 void PauseMenuUI::OnMusicSliderValueChange(float value)
 {
-    ApplyMusicVolume(value);
+    _musicSliderValue = value;
+    Audio::SetBusVolume("Music", value);
+    ShowVolume();
     SaveSystem::SetFloat(MusicKey, value);
     SaveSystem::Save();
 }

@@ -45,7 +45,7 @@ private:
     void BeforeHide() override;
 
     void ShowSwitches();
-    void ApplyMusicVolume(float value);
+    void ShowVolume();
     void OpenPrivacyPolicy() const;
 
     Ref<Button> m_CloseButton;
