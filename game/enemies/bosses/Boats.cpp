@@ -139,6 +139,7 @@ void FishermanEntity::ThrowFish()
     const Vec3 from = GetTransform()->Position();
     body->SetParent(nullptr);
     body->SetPosition(from);
+    // A boat drawn without a direction node throws its catch ahead of itself.
     const Vec3 ahead = m_FishesDirectionTransform ? m_FishesDirectionTransform->Forward() : GetTransform()->Forward();
     const float turn = Random::Range(-m_AngleRange / 2, m_AngleRange / 2);
     const Vec3 target = from + Math::AngleAxis(turn, Math::Up) * ahead * m_Distance;

@@ -42,6 +42,7 @@ class EnemyAttackShellTuckBrain : public EnemyAttackBrain {
     ENGINE_TYPE(EnemyAttackShellTuckBrain, EnemyAttackBrain)
 
 protected:
+    EnemyState* DefaultState() const override { return m_IdleState.get(); }
     void RegisterAllStates() override;
     bool CheckForTransition() override;
 

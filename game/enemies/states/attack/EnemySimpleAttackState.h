@@ -64,6 +64,7 @@ protected:
                    HealthComponent::DamageType type = HealthComponent::DamageType::Normal);
     /// Starts damage over time, as strong as that share of the enemy's damage.
     void InflictStatus(Ref<PlayerEntity> player, HealthComponent::DamageType type, float share) const;
+    /// Shake, then knock back. Kept here rather than on the melee state: telegraphed and slam attacks use it too.
     void DamageFeedbacks();
     void TryPerformScreenShake() const;
     void TryApplyKnockbackToPlayer() const;
