@@ -1,6 +1,8 @@
 #include "game/progression/upgrades/StructureUpgradeRows.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Effects.h"
 #include "game/data/stats/UpgradableStatSo.h"
 #include "game/data/upgrades/BlackMarketUpgradeData.h"
 #include "game/progression/upgrades/BaseUpgradeData.h"
@@ -12,8 +14,8 @@
 namespace Pelanor {
 
 REGISTER(UpgradeStatItemOfSet);
-REGISTER(UpgradeStatItemBlackMarket);
-REGISTER(UpgradeStatItemBotShop);
+REGISTER(UpgradeStatItemBlackMarket, m_Shine, m_BgGlow);
+REGISTER(UpgradeStatItemBotShop, m_Shine, m_BgGlow);
 REGISTER(UpgradeStatItemFarm);
 
 void UpgradeStatItemOfSet::OnUpgradeButtonClick()
@@ -30,14 +32,14 @@ OptionalRef<BaseUpgradeData> UpgradeStatItemFarm::UpgradeSet() const { return _f
 
 void UpgradeStatItemBlackMarket::OnUpgraded()
 {
-    PlayUpgradeEffect();
+    PlayUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
     UpgradeButtonClickSucceeded();
 }
 
 void UpgradeStatItemBotShop::OnUpgraded()
 {
     UpgradeButtonClickSucceeded();
-    PlayUpgradeEffect();
+    PlayUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
 }
 
 void UpgradeStatItemBlackMarket::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier,
@@ -47,7 +49,7 @@ void UpgradeStatItemBlackMarket::Initialize(Ref<UpgradableStatSo> stat, Ref<Curr
     _totalStatTier = totalStatTier;
     _isLocked = isLocked;
     _blackMarketUpgradeData = market;
-    BuildUpgradeEffect();
+    BuildUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
     UpgradeStatItem::Initialize(stat, currency);
 }
 
@@ -83,7 +85,7 @@ void UpgradeStatItemBotShop::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency
     _currentStatTier = currentStatTier;
     _totalStatTier = totalStatTier;
     _cubShopUpgradeData = shop;
-    BuildUpgradeEffect();
+    BuildUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
     UpgradeStatItem::Initialize(stat, currency);
 }
 

@@ -15,8 +15,9 @@ class BlackMarketUpgradeData;
 class MeatFarmUpgradeController;
 class MeatFarmUpgradeData;
 
-/// A row that buys from a structure's own upgrade set. The three structure rows share one template through it, which
-/// each kind fills in.
+/// A row that buys from a structure's own upgrade set. The three structure rows share one template, and a template
+/// can only hold a class that can be built: without this one each kind would need its own copy of every reference of
+/// the row. It holds no fields; each kind keeps its own, the flash included.
 class UpgradeStatItemOfSet : public UpgradeStatItem {
     ENGINE_TYPE(UpgradeStatItemOfSet, UpgradeStatItem)
 
@@ -56,6 +57,10 @@ private:
     int _currentStatTier = 0;
     int _totalStatTier = 0;
     bool _isLocked = false;
+    // The flash after an upgrade; without these two the row does not flash.
+    OptionalRef<ShineEffect> m_Shine;
+    OptionalRef<CanvasGroup> m_BgGlow;
+    Sequence _upgradeEffectSequence;
 };
 
 class UpgradeStatItemBotShop : public UpgradeStatItemOfSet {
@@ -74,6 +79,10 @@ private:
     OptionalRef<CubShopUpgradeData> _cubShopUpgradeData;
     int _currentStatTier = 0;
     int _totalStatTier = 0;
+    // The flash after an upgrade; without these two the row does not flash.
+    OptionalRef<ShineEffect> m_Shine;
+    OptionalRef<CanvasGroup> m_BgGlow;
+    Sequence _upgradeEffectSequence;
 };
 
 class UpgradeStatItemFarm : public UpgradeStatItemOfSet {

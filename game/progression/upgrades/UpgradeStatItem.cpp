@@ -22,7 +22,7 @@ REGISTER(UpgradeStatItem, m_UpgradeButton, m_ButtonParent, m_Label, m_Icon, m_Up
          m_ValueAfterText, m_UpgradeValueArrow, m_RVAdButton, m_RVButtonClickDelay, m_LockedByOverlay,
          m_LockedByStatIcon, m_LockedByStatName, m_LockedByStatLevel, LocalizedPlayerXp, LocalizeLvl,
          m_AllowsRecommendation, m_RecommendedHolder, m_RecommendedUIAnimation, m_HorizontalLayout, m_Background,
-         m_HideBackgroundOnLock, m_AllowOverrideMaxTierBool, m_UpgradeSfx, m_Shine, m_BgGlow);
+         m_HideBackgroundOnLock, m_AllowOverrideMaxTierBool, m_UpgradeSfx);
 
 void UpgradeStatItem::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency)
 {
@@ -155,28 +155,27 @@ void UpgradeStatItem::UpgradeButtonClickSucceeded()
     OnUpgradeButtonSucceeded.Raise();
 }
 
-void UpgradeStatItem::BuildUpgradeEffect()
+void UpgradeStatItem::BuildUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine, OptionalRef<CanvasGroup> glow)
 {
-    if (!m_Shine || !m_BgGlow || _upgradeEffectSequence)
+    if (!shine || !glow || effect)
         return;
     constexpr float seconds = 0.35f;
-    _upgradeEffectSequence =
-        Sequence::Create(this)
-            .Append(Tween::Value(this, 0.1f, 1, seconds, [this](float factor) { m_Shine->SetFactor(factor); }))
-            .Join(Tween::Fade(m_BgGlow, 0, seconds))
-            .Keep()
-            .Paused();
+    effect = Sequence::Create(this)
+        .Append(Tween::Value(this, 0.1f, 1, seconds, [shine](float factor) { shine->SetFactor(factor); }))
+        .Join(Tween::Fade(glow, 0, seconds))
+        .Keep()
+        .Paused();
 }
 
-void UpgradeStatItem::PlayUpgradeEffect()
+void UpgradeStatItem::PlayUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine, OptionalRef<CanvasGroup> glow)
 {
-    if (!_upgradeEffectSequence)
+    if (!effect)
         return;
-    m_Shine->SetFactor(0);
-    m_BgGlow->SetAlpha(1);
-    if (_upgradeEffectSequence.IsPlaying())
-        _upgradeEffectSequence.Pause();
-    _upgradeEffectSequence.Restart();
+    shine->SetFactor(0);
+    glow->SetAlpha(1);
+    if (effect.IsPlaying())
+        effect.Pause();
+    effect.Restart();
 }
 
 bool UpgradeStatItem::IsRVButtonShown() const { return m_RVAdButton && m_RVAdButton->GetSceneObject()->IsActiveSelf(); }

@@ -63,9 +63,10 @@ protected:
     bool IsStatLocked() const;
     void SetLockedLook(bool locked);
     bool IsRVButtonShown() const;
-    /// Paused and kept, to be played after each upgrade.
-    void BuildUpgradeEffect();
-    void PlayUpgradeEffect();
+    /// The flash of the kinds that have one: built once, paused and kept, to be replayed after each upgrade. Without a
+    /// shine or a glow there is nothing to flash, and the sequence stays empty.
+    void BuildUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine, OptionalRef<CanvasGroup> glow);
+    static void PlayUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine, OptionalRef<CanvasGroup> glow);
 
     Ref<StatUpgradeButton> m_UpgradeButton;
     Ref<SceneObject> m_ButtonParent;
@@ -101,11 +102,6 @@ protected:
 
     Ref<UpgradableStatSo> _stat;
     OptionalRef<Currency> _currency;
-
-    // The flash after an upgrade; a row without these two does not flash.
-    OptionalRef<ShineEffect> m_Shine;
-    OptionalRef<CanvasGroup> m_BgGlow;
-    Sequence _upgradeEffectSequence;
 
 private:
     std::string FormatStatValue(float value) const;

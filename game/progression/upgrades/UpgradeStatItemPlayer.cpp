@@ -1,6 +1,8 @@
 #include "game/progression/upgrades/UpgradeStatItemPlayer.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Button.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/records/GameplayRecords.h"
@@ -12,14 +14,14 @@
 
 namespace Pelanor {
 
-REGISTER(UpgradeStatItemPlayer);
+REGISTER(UpgradeStatItemPlayer, m_Shine, m_BgGlow);
 
 void UpgradeStatItemPlayer::Initialize(Ref<PlayerUpgradeData> playerData, Ref<UpgradableStatSo> stat,
                                        Ref<Currency> currency)
 {
     _playerData = playerData;
     UpgradeStatItem::Initialize(stat, currency);
-    BuildUpgradeEffect();
+    BuildUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
 }
 
 void UpgradeStatItemPlayer::OnEnable()
@@ -68,7 +70,7 @@ bool UpgradeStatItemPlayer::Upgrade(bool pay)
 {
     if (!_playerData->UpgradeStat(_stat, pay))
         return false;
-    PlayUpgradeEffect();
+    PlayUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
     UpgradeButtonClickSucceeded();
     GameplayRecords::Instance->UpdateRecord(RecordType::UpgradeStats);
     return true;

@@ -30,6 +30,10 @@ private:
     Ref<PlayerUpgradeData> _playerData;
     /// Until the screen closes.
     bool _hasUsedRVForCurrentTier = false;
+    // The flash after an upgrade; without these two the row does not flash.
+    OptionalRef<ShineEffect> m_Shine;
+    OptionalRef<CanvasGroup> m_BgGlow;
+    Sequence _upgradeEffectSequence;
 };
 
 } // namespace Pelanor

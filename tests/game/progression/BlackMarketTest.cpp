@@ -1,5 +1,6 @@
 #include "game/progression/market/BlackMarket.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "framework/save/SaveSystem.h"
@@ -62,6 +63,13 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         const Ref<Transform> rows = controller->GetTransform()->FindDescendant("Rows")->FindDescendant("Items");
         EXPECT_FLOAT_EQ(rows->GetComponent<VerticalLayout>()->Spacing, 14);
         EXPECT_TRUE(player.Sees("Market Screen/More")) << "the list's edge cuts a row, with more below it";
+        // A bought row flashes, and the flash fades out again.
+        const Ref<UpgradeStatItemBlackMarket> bought = controller->RowToFocus();
+        const Ref<CanvasGroup> glow = bought->GetTransform()->Find("Flash")->GetComponent<CanvasGroup>();
+        bought->GetButton()->OnClick.Raise();
+        EXPECT_FLOAT_EQ(glow->Alpha(), 1);
+        player.Advance(0.5);
+        EXPECT_FLOAT_EQ(glow->Alpha(), 0);
         for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
             controller->RowToFocus()->GetButton()->OnClick.Raise();
         player.Advance(1);
