@@ -25,8 +25,8 @@ namespace Pelanor {
 
 REGISTER(BlackMarketUI, m_BlackMarketController, m_CloseButton, m_UpgradeButtonParent, LevelArrowStatObj,
          m_LeftLevelImage, m_RightLevelImage, m_BlackMarketLevelStats, m_ProgressbarRect, m_LevelFrameRect,
-         m_ScrollViewRect, m_ScrollRect, m_Content, m_LayoutGroup, m_ExtraPadding, m_DelayAutoItemScroll,
-         m_BlackMarketUIFx);
+         m_ScrollViewRect, m_ScrollRect, m_Content, m_LayoutGroup, m_RowTemplateRect, m_ExtraPadding,
+         m_DelayAutoItemScroll, m_BlackMarketUIFx);
 
 namespace {
 
@@ -149,11 +149,11 @@ void BlackMarketUI::ScrollToCurrentRow()
 {
     const int index = m_BlackMarketController->GetCurrentIndexToFocus();
     m_ScrollRect->SetVerticalPosition(1);
-    const Ref<UpgradeStatItemBlackMarket> row = m_BlackMarketController->RowAt(0);
+    const Ref<RectTransform> row = m_RowTemplateRect.Get();
     if (index == 0 || !row)
         return;
     const float target =
-        ScrollTarget(index, RectOf(row)->Size().y, m_ExtraPadding, m_LayoutGroup->Spacing, m_LayoutGroup->Padding.top,
+        ScrollTarget(index, row->Size().y, m_ExtraPadding, m_LayoutGroup->Spacing, m_LayoutGroup->Padding.top,
                      m_Content->Size().y, m_ScrollRect->Viewport()->Size().y);
     const Ref<ScrollView> scroll = m_ScrollRect;
     CallAfter(m_DelayAutoItemScroll, [this, scroll, target] {

@@ -80,6 +80,8 @@ private:
     Ref<ScrollView> m_ScrollRect;
     Ref<RectTransform> m_Content;
     Ref<VerticalLayout> m_LayoutGroup;
+    /// The row template's rectangle: its height is one row's, also before any row is built.
+    Prefab<RectTransform> m_RowTemplateRect;
     float m_ExtraPadding = 0, m_DelayAutoItemScroll = 0.1f;
 
     OptionalRef<BlackMarketUIFx> m_BlackMarketUIFx;

@@ -155,16 +155,17 @@ void UpgradeStatItem::UpgradeButtonClickSucceeded()
     OnUpgradeButtonSucceeded.Raise();
 }
 
-void UpgradeStatItem::BuildUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine, OptionalRef<CanvasGroup> glow)
+void UpgradeStatItem::BuildUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine,
+                                         OptionalRef<CanvasGroup> glow)
 {
     if (!shine || !glow || effect)
         return;
     constexpr float seconds = 0.35f;
     effect = Sequence::Create(this)
-        .Append(Tween::Value(this, 0.1f, 1, seconds, [shine](float factor) { shine->SetFactor(factor); }))
-        .Join(Tween::Fade(glow, 0, seconds))
-        .Keep()
-        .Paused();
+                 .Append(Tween::Value(this, 0.1f, 1, seconds, [shine](float factor) { shine->SetFactor(factor); }))
+                 .Join(Tween::Fade(glow, 0, seconds))
+                 .Keep()
+                 .Paused();
 }
 
 void UpgradeStatItem::PlayUpgradeEffect(Sequence& effect, OptionalRef<ShineEffect> shine, OptionalRef<CanvasGroup> glow)

@@ -1,9 +1,9 @@
 #include "game/progression/upgrades/UpgradeStatItemPlayer.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Effects.h"
-#include "engine/ui/Button.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/records/GameplayRecords.h"
 #include "game/data/stats/UpgradableStatSo.h"
