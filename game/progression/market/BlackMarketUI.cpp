@@ -139,6 +139,7 @@ float BlackMarketUI::ScrollTarget(int index, float rowHeight, float extraPadding
                                   float contentHeight, float viewportHeight)
 {
     const float scrollable = contentHeight - viewportHeight;
+    // A list no taller than its view has nowhere to scroll, and would divide by zero.
     if (index == 0 || scrollable <= 0)
         return 1;
     // The padding is added to the index, not to the offset; the designers' numbers are tuned to that.
