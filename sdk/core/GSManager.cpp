@@ -60,11 +60,11 @@ std::string GSSettings::GSU() const
     return address.empty() || address.ends_with('/') ? address : address + "/";
 }
 
-bool GSSettings::IsQATarget() { return BuildSetting::IS_DEV && BuildSetting::IS_DeployAll; }
-
 std::string GSSettings::AI() const { return Decoded(_ai); }
 std::string GSSettings::ISBKey() const { return Decoded(_isBKey); }
 std::string GSSettings::ISMBKey() const { return Decoded(_isMBKey); }
+
+bool GSSettings::IsQATarget() { return BuildSetting::IS_DEV && BuildSetting::IS_DeployAll; }
 
 GSResult GSResult::ErrorResult(std::string message, EGSResultCode code)
 {

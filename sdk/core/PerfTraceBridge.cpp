@@ -24,24 +24,15 @@ PerfTraceBridge::PerfTraceBridge(const std::string& name)
 void PerfTraceBridge::StartTrace(const std::string& name, const Attributes& attributes)
 {
     // Filed even when the suite could not make it, so that its stop finds it.
-    PerfTraceBridge& trace = traceInstances.try_emplace(name, name).first->second;
-    if (trace.isInitialized)
-        trace.myTrace->started = Time::Real();
+    PerfTraceBridge* trace = traceInstances.Find(name);
+    if (!trace)
+        trace = &traceInstances.emplace(name, PerfTraceBridge(name)).first->second;
+    if (trace->isInitialized)
+        trace->myTrace->started = Time::Real();
     else
         Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not be started.", name);
     for (const auto& [key, value] : attributes)
         PutAttribute(name, key, value);
-}
-
-void PerfTraceBridge::PutAttribute(const std::string& name, const std::string& key, const std::string& value)
-{
-    PerfTraceBridge* trace = traceInstances.Find(name);
-    if (!trace)
-        return Log::Warning("Trace '" + name + "' does not exist.");
-    if (trace->isInitialized)
-        trace->myTrace->attributes.Set(key, value);
-    else
-        Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not take {} = {}.", name, key, value);
 }
 
 void PerfTraceBridge::StopTrace(const std::string& name, const Attributes& attributes)
@@ -58,6 +49,17 @@ void PerfTraceBridge::StopTrace(const std::string& name, const Attributes& attri
     else
         Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not be stopped.", name);
     traceInstances.erase(name);
+}
+
+void PerfTraceBridge::PutAttribute(const std::string& name, const std::string& key, const std::string& value)
+{
+    PerfTraceBridge* trace = traceInstances.Find(name);
+    if (!trace)
+        return Log::Warning("Trace '" + name + "' does not exist.");
+    if (trace->isInitialized)
+        trace->myTrace->attributes.Set(key, value);
+    else
+        Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not take {} = {}.", name, key, value);
 }
 
 } // namespace Orvanta

@@ -14,14 +14,14 @@ public:
 
     /// Creates the trace on first use; a running one starts again.
     static void StartTrace(const std::string& name, const Attributes& attributes = {});
-    static void PutAttribute(const std::string& name, const std::string& key, const std::string& value);
     /// Stops and forgets it, after putting the attributes.
     static void StopTrace(const std::string& name, const Attributes& attributes = {});
+    static void PutAttribute(const std::string& name, const std::string& key, const std::string& value);
 
+private:
     /// Uninitialised where the suite cannot make the trace.
     explicit PerfTraceBridge(const std::string& name);
 
-private:
     /// The suite's own record of one trace.
     struct SuiteTrace {
         std::string name;

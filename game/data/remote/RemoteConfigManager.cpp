@@ -53,7 +53,9 @@ void RemoteConfigManager::Bind()
     for (IRemoteData* value : AllValues()) {
         if (_enableLocalRemoteConfigTest) {
             Log::Info("setting local value for {}", value->GetKey());
-            value->SetRemoteValue(_localRemoteConfigGeneratedData.ValueOr(value->GetKey()));
+            // Without an override the default stands; the SDK's store is not asked.
+            if (const std::string text = _localRemoteConfigGeneratedData.ValueOr(value->GetKey()); !text.empty())
+                value->SetRemoteValue(text);
         } else {
             value->SetValueFromRemote();
         }

@@ -32,7 +32,10 @@ public:
     bool ContainsRemoteConfigData(const RemoteConfigData* asset) const;
     bool ContainsRemoteConfigDataField(const BaseRemoteConfigDataField* fieldAsset) const;
     void AddRemoteConfigData(Ref<RemoteConfigData> asset) { AddUnique(m_RemoteConfigDataList, asset); }
-    void AddRemoteConfigDataField(Ref<BaseRemoteConfigDataField> field) { AddUnique(m_RemoteConfigDataFields, field); }
+    void AddRemoteConfigDataField(Ref<BaseRemoteConfigDataField> fieldAsset)
+    {
+        AddUnique(m_RemoteConfigDataFields, fieldAsset);
+    }
 
     // Local test sets. While they are on, the SDK's store is ignored.
 
