@@ -11,7 +11,10 @@ namespace RewardData {
 class IRewardData;
 }
 using RewardData::IRewardData;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 class ItemRewardData;
 namespace ItemInventorySystem {
 class ItemRuntimeData;

@@ -9,7 +9,10 @@ class SpriteRenderer;
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 
 struct InventoryItemCollectibleDataSetter : BaseCollectibleDataSetter {
     void Setup(BaseCollectible& collectible) const override;

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 class ItemEquipmentSystem;
 namespace ItemInventorySystem {
 class ItemRuntimeData;

@@ -14,7 +14,10 @@ namespace Characters::Enemy {
 class EnemyEntityData;
 }
 using Characters::Enemy::EnemyEntityData;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 
 /// The player's lifetime counters. Each change is saved before it is announced; what has no counter is ignored.
 class GameplayRecords : public ScriptableSingletonBase<GameplayRecords> {

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 namespace ItemInventorySystem {
 class ItemRuntimeData;
 }

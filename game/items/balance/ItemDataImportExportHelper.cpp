@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::ItemInventorySystem::ImportExport {
 
 namespace {
 
@@ -147,7 +147,20 @@ void RarityPerksDataJsonConverter::ReadJson(const Json& json, RarityPerksData& p
         ReadPerk(json[name], perks.*member);
 }
 
-Json ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
+std::string ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
+{
+    return ItemDataToJson(item).Dump(2);
+}
+
+void ItemDataImportExportHelper::ImportItemDataFromJson(std::string_view text, ItemData& item)
+{
+    if (const std::optional<Json> json = Json::Parse(text); json && json->IsObject())
+        ImportItemDataFromJson(*json, item);
+    else
+        Log::Error("{}: the item JSON is no object.", item.Name());
+}
+
+Json ItemDataImportExportHelper::ItemDataToJson(const ItemData& item)
 {
     const Json tiers =
         item.UpgradeTiers() ? Json::Object({{"m_MaxLevel", item.UpgradeTiers()->CreateJsonData().m_MaxLevel}}) : Json();
@@ -196,7 +209,7 @@ Json ItemDataImportExportHelper::ExportAllItemsToJson()
 {
     Json items = Json::Array();
     for (const Ref<ItemData>& item : ItemCollection::Instance->AllItems)
-        items.Add(ExportItemDataToJson(*item));
+        items.Add(ItemDataToJson(*item));
     return items;
 }
 
@@ -217,4 +230,4 @@ void ItemDataImportExportHelper::ImportAllItemDataFromJson(const Json& items)
     }
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ItemInventorySystem::ImportExport

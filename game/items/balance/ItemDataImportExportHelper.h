@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "game/items/catalogue/ItemData.h"
 
-namespace Pelanor {
+namespace Pelanor::ItemInventorySystem::ImportExport {
 
 /// Which registered fields of a perk-value kind the export writes: plain values only, never engine objects, and no
 /// field whose name is listed.
@@ -24,8 +24,11 @@ void ReadJson(const Json& json, RarityPerksData& perks);
 /// Item definitions as JSON, for balancing in bulk. Pictures, models and descriptions are no part of it.
 namespace ItemDataImportExportHelper {
 
-Json ExportItemDataToJson(const ItemData& item);
-/// Members that are absent keep their values.
+/// Indented JSON text of one definition.
+std::string ExportItemDataToJson(const ItemData& item);
+Json ItemDataToJson(const ItemData& item);
+/// Members that are absent keep their values; text that is no JSON object changes nothing.
+void ImportItemDataFromJson(std::string_view text, ItemData& item);
 void ImportItemDataFromJson(const Json& json, ItemData& item);
 
 Json ExportAllItemsToJson();
@@ -34,4 +37,10 @@ void ImportAllItemDataFromJson(const Json& items);
 
 } // namespace ItemDataImportExportHelper
 
+} // namespace Pelanor::ItemInventorySystem::ImportExport
+
+namespace Pelanor {
+using ItemInventorySystem::ImportExport::IgnoreEngineObjectsResolver;
+namespace ItemDataImportExportHelper = ItemInventorySystem::ImportExport::ItemDataImportExportHelper;
+namespace RarityPerksDataJsonConverter = ItemInventorySystem::ImportExport::RarityPerksDataJsonConverter;
 } // namespace Pelanor

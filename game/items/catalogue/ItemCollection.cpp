@@ -4,13 +4,14 @@
 #include "game/data/chance/RarityVisuals.h"
 #include "game/data/pools/ObjectPoolKey.h"
 #include "game/data/remote/RemoteConfigDataField.h"
+#include "game/items/balance/ItemDataImportExportHelper.h"
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/catalogue/ItemIconProvider.h"
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 REGISTER(ItemCollection, AllItems, CollectableItemKey, ItemCharacteristicsIconProvider, RarityInfoProvider,
-         EnableDamageAffinityRemoteConfig, m_ItemTypeLocalizationDict);
+         EnableDamageAffinityRemoteConfig, m_ItemTypeLocalizationDict, m_AllItemsJson);
 
 void ItemCollection::UpdateRarityTable()
 {
@@ -30,6 +31,19 @@ Ref<ItemData> ItemCollection::PickUnlockedItem(Rarity rarity, RandomSource& rand
     return items.empty() ? nullptr : items[random.Range(0, Count(items))];
 }
 
+void ItemCollection::ExportAllItemsToJson() const
+{
+    Log::Info("{}", ItemDataImportExportHelper::ExportAllItemsToJson().Dump(2));
+}
+
+void ItemCollection::ImportAllItemDataFromJson()
+{
+    const std::optional<Json> items = Json::Parse(m_AllItemsJson);
+    if (!items || !items->IsArray())
+        return Log::Error("{}: m_AllItemsJson holds no JSON array.", Name());
+    ItemDataImportExportHelper::ImportAllItemDataFromJson(*items);
+}
+
 bool ItemCollection::IsDamageAffinityEnabled() const
 {
     return EnableDamageAffinityRemoteConfig && EnableDamageAffinityRemoteConfig->GetValue();
@@ -43,4 +57,4 @@ void ItemCollection::Validate(Problems& problems) const
             problems.Error("{} is listed twice", item->Name());
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

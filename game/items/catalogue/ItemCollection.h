@@ -11,10 +11,15 @@
 namespace Pelanor {
 
 class BaseRemoteConfigDataBool;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 class ItemIconProvider;
 class ObjectPoolKey;
 class RarityInfoProvider;
+
+namespace Data {
 
 /// Lists every kind of item, and which of them can turn up at each rarity.
 class ItemCollection : public ScriptableSingletonBase<ItemCollection> {
@@ -34,6 +39,11 @@ public:
         return m_ItemTypeLocalizationDict.ValueOr(type);
     }
 
+    /// Writes every definition as JSON to the log, for balancing outside the game.
+    void ExportAllItemsToJson() const;
+    /// Reads `m_AllItemsJson` back into the definitions, matched by id.
+    void ImportAllItemDataFromJson();
+
     void Validate(Problems& problems) const override;
 
     std::vector<Ref<ItemData>> AllItems;
@@ -43,13 +53,22 @@ public:
     Ref<Pelanor::RarityInfoProvider> RarityInfoProvider;
     OptionalRef<BaseRemoteConfigDataBool> EnableDamageAffinityRemoteConfig;
 
+private:
+    ItemTypeLocalization m_ItemTypeLocalizationDict;
+
+public:
     /// For each rarity, the items that start at it or below.
     OrderedMap<Rarity, std::vector<Ref<ItemData>>> RuntimeRarityTable;
 
 private:
-    void OnSingletonEnabled() override { Initialize(); }
+    // The JSON itself: content keeps no separate text files.
+    std::string m_AllItemsJson;
 
-    ItemTypeLocalization m_ItemTypeLocalizationDict;
+    void OnSingletonEnabled() override { Initialize(); }
 };
+
+} // namespace Data
+
+using Data::ItemCollection;
 
 } // namespace Pelanor

@@ -9,6 +9,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/records/GameplayRecords.h"
+#include "game/items/balance/ItemDataImportExportHelper.h"
 #include "game/items/catalogue/ItemCollection.h"
 #include "game/items/catalogue/ItemIconProvider.h"
 #include "game/items/catalogue/ItemUpgradeTierConfig.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace Pelanor {
+
+namespace ItemInventorySystem {
 
 REGISTER(ItemData, m_Id, m_Label, m_LocalizedLabel, m_Description, m_LocalizedDescription, m_DiscoveryRewardTier,
          m_Icon, m_UnlockAtPlayerLevel, m_ItemType, m_ItemEffect, m_StartingRarity, m_WeaponPrefab, m_DamageType,
@@ -76,6 +79,10 @@ void ItemData::OnEnable()
         SetId(m_Id);
     CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
 }
+
+void ItemData::ExportJson() { _json = ItemDataImportExportHelper::ExportItemDataToJson(*this); }
+
+void ItemData::ImportJson() { ItemDataImportExportHelper::ImportItemDataFromJson(std::string_view(_json), *this); }
 
 void ItemData::OnRarityChange()
 {
@@ -142,46 +149,63 @@ void ItemData::Validate(Problems& problems) const
 {
     if (m_UnlockAtPlayerLevel < 1)
         problems.Error("m_UnlockAtPlayerLevel must be at least 1");
-    ValidateItemEffect(problems);
-    ValidateWeaponPrefab(m_WeaponPrefab, problems);
-    ValidateWeaponPrefab(m_LeftWeaponPrefab, problems);
-    ValidateRarityPerks(problems);
+    std::string message;
+    if (!ValidateItemEffect(m_ItemEffect, message))
+        problems.Error("{}", message);
+    if (!ValidateWeaponPrefab(m_WeaponPrefab, message))
+        problems.Error("{}", message);
+    if (!ValidateWeaponPrefab(m_LeftWeaponPrefab, message))
+        problems.Error("{}", message);
+    if (!ValidateRarityPerks(m_RarityPerks, message))
+        problems.Error("{}", message);
 }
 
-void ItemData::ValidateItemEffect(Problems& problems) const
+bool ItemData::ValidateItemEffect(ItemEffects effect, std::string& message) const
 {
     const bool isWeapon = m_ItemType == ItemTypes::WEAPON;
-    const bool hasWeaponEffect = m_ItemEffect == ItemEffects::WEAPON_ATTACK;
+    const bool hasWeaponEffect = effect == ItemEffects::WEAPON_ATTACK;
     if (isWeapon && !hasWeaponEffect)
-        problems.Error("WEAPON can only have WEAPON_ATTACK as ItemEffect");
-    if (!isWeapon && hasWeaponEffect)
-        problems.Error("Only WEAPON can have WEAPON_ATTACK as ItemEffect");
+        message = fmt::format("{} can only have {} as ItemEffect", EnumName(ItemTypes::WEAPON),
+                              EnumName(ItemEffects::WEAPON_ATTACK));
+    else if (!isWeapon && hasWeaponEffect)
+        message = fmt::format("Only {} can have {} as ItemEffect", EnumName(ItemTypes::WEAPON),
+                              EnumName(ItemEffects::WEAPON_ATTACK));
+    else
+        return true;
+    return false;
 }
 
-void ItemData::ValidateWeaponPrefab(const Prefab<>& prefab, Problems& problems)
+bool ItemData::ValidateWeaponPrefab(const Prefab<>& prefab, std::string& message)
 {
     const Ref<SceneObject> model = prefab.Get();
     if (!model)
-        return;
+        return true;
     const int weapons = Count(model->GetComponents<Weapon>());
     if (weapons == 0)
-        problems.Error("Weapon prefab must have a Weapon component on its root GameObject.");
-    if (weapons > 1)
-        problems.Error("Weapon prefab root must have exactly one Weapon component.");
+        message = "Weapon prefab must have a Weapon component on its root GameObject.";
+    else if (weapons > 1)
+        message = "Weapon prefab root must have exactly one Weapon component.";
+    else
+        return true;
+    return false;
 }
 
-void ItemData::ValidateRarityPerks(Problems& problems) const
+bool ItemData::ValidateRarityPerks(const Pelanor::RarityPerksData& perks, std::string& message) const
 {
     if (m_ItemType == ItemTypes::WEAPON)
-        return;
-    for (const Ref<RarityPerksManager>& perks : Assets::LoadAll<RarityPerksManager>("Singletons")) {
+        return true;
+    for (const Ref<RarityPerksManager>& manager : Assets::LoadAll<RarityPerksManager>("Singletons")) {
         for (const Rarity rarity : EnumValues<Rarity>()) {
-            if (dynamic_cast<const BaseWeaponPerk*>(
-                    perks->GetRarityPerk(m_RarityPerks.GetRarityPerk(rarity).RarityType)))
-                return problems.Error("{}: Only weapon type should have weapon related perks.", EnumName(rarity));
+            if (dynamic_cast<const BaseWeaponPerk*>(manager->GetRarityPerk(perks.GetRarityPerk(rarity).RarityType))) {
+                message = fmt::format("{}: Only weapon type should have weapon related perks.", EnumName(rarity));
+                return false;
+            }
         }
     }
+    return true;
 }
+
+} // namespace ItemInventorySystem
 
 int ItemDataHelper::GetRequiredXPForUnlocking(float unlocksAt, const UserLevelsData& levels)
 {

@@ -22,6 +22,8 @@ class Weapon;
 }
 using Weapons::Weapon;
 
+namespace ItemInventorySystem {
+
 /// One kind of equipment. The copies that the player owns are `ItemRuntimeData`.
 class ItemData : public Asset, public IDiarySubject, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(ItemData, Asset)
@@ -65,6 +67,10 @@ public:
     std::string GetLocalizedDescription() const override { return m_LocalizedDescription.Get(); }
     DiscoveryRewardTier GetDiscoveryRewardTier() const override { return m_DiscoveryRewardTier; }
 
+    /// Fill, or read back, the JSON text below.
+    void ExportJson();
+    void ImportJson();
+
     void OnEnable() override;
     /// Forgets the shared level, which only a save may set.
     void Cleanup() override { CurrentLevel = 1; }
@@ -72,8 +78,19 @@ public:
     void OnRarityChange();
     void Validate(Problems& problems) const override;
 
+    // Design-time checks: false, with the reason, when the value does not fit this item.
+    bool ValidateItemEffect(ItemEffects effect, std::string& message) const;
+    static bool ValidateWeaponPrefab(const Prefab<>& prefab, std::string& message);
+    bool ValidateRarityPerks(const Pelanor::RarityPerksData& perks, std::string& message) const;
+
     /// Generated when content leaves it out.
     std::string m_Id;
+
+private:
+    // Kept in step with the id by SetId.
+    int m_HashCode = 0;
+
+public:
     std::string m_Label;
     LocalizedString m_LocalizedLabel;
     std::string m_Description;
@@ -95,12 +112,12 @@ public:
     int CurrentLevel = 1;
 
 private:
-    void ValidateItemEffect(Problems& problems) const;
-    static void ValidateWeaponPrefab(const Prefab<>& prefab, Problems& problems);
-    void ValidateRarityPerks(Problems& problems) const;
-
-    int m_HashCode = 0;
+    std::string _json;
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::ItemData;
 
 namespace ItemDataHelper {
 /// A fractional level lies that far between its two neighbours.

@@ -36,6 +36,7 @@ std::vector<ItemUpgradeTier> ItemUpgradeTiers::CopyUpgradesWithCurrencyReplaceme
                                                                                    Ref<Currency> target) const
 {
     std::vector<ItemUpgradeTier> upgrades = m_Upgrades;
+    // As above: with no source, prices that name no currency would be repriced.
     if (!source || !target)
         return upgrades;
     for (ItemUpgradeTier& tier : upgrades)

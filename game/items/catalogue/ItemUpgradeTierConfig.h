@@ -30,9 +30,10 @@ struct ItemUpgradeTiers {
     void ApplyJsonData(const std::optional<ItemUpgradeTiersJsonData>& data);
 
     std::vector<ItemUpgradeTier> m_Upgrades;
-    std::vector<Ref<Currency>> m_Currencies;
-    // Authoring notes; play reads only the two lists above.
+    // Carried by the import and export only; no rule reads it.
     int m_MaxLevel = 0;
+    std::vector<Ref<Currency>> m_Currencies;
+    // Authoring aids; play reads only the tier and currency lists.
     std::vector<StatTiers> m_CurrencyTierGenerators;
     StatTiers m_ValueTierGenerator;
 

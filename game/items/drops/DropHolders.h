@@ -9,7 +9,10 @@
 namespace Pelanor {
 
 class CurrencyCollection;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 class ItemPriorityPool;
 class RarityTableData;
 

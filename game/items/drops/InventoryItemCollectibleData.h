@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 
 /// An item as it lies in the world.
 class InventoryItemCollectibleData : public Asset, public ICollectibleItemData {

@@ -15,7 +15,10 @@ namespace Characters::Enemy {
 class EnemyEntityData;
 }
 using Characters::Enemy::EnemyEntityData;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 
 /// A subject's card, covered until the subject has been met.
 class DiaryCardView : public Component {

@@ -26,7 +26,10 @@ class EnemyEntityData;
 }
 using Characters::Enemy::EnemyEntityData;
 class IDiarySubject;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 class RarityPerkItemSetup;
 
 /// A subject's page, whose button pays one reached step at a time.

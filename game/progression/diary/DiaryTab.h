@@ -21,7 +21,10 @@ namespace Characters::Enemy {
 class EnemyEntityData;
 }
 using Characters::Enemy::EnemyEntityData;
+namespace ItemInventorySystem {
 class ItemData;
+}
+using ItemInventorySystem::ItemData;
 class ItemSection;
 
 /// A titled group of cards on a diary tab.

@@ -76,7 +76,7 @@ TEST_F(ItemBalance, OtherPerkValueKindsAreExportedByTheirFields)
     club->m_RarityPerks.EpicRarityPerk = {RarityPerkType::WeaponKnockback, values};
     club->m_RarityPerks.LegendaryRarityPerk = {RarityPerkType::WeaponKnockback, nullptr};
 
-    const Json perks = ItemDataImportExportHelper::ExportItemDataToJson(*club)["RarityPerksData"];
+    const Json perks = (*Json::Parse(ItemDataImportExportHelper::ExportItemDataToJson(*club)))["RarityPerksData"];
     EXPECT_EQ(perks["Epic"].Dump(), R"({"Type":"WeaponKnockback","PerkValues":{"Low":3,"High":4.5,"Unit":"m"}})");
     EXPECT_EQ(perks["Legendary"].Dump(), R"({"Type":"WeaponKnockback"})");
 }
