@@ -69,6 +69,8 @@ public:
     static Routine Co_CallA(std::string address, ResultCallback callback, WebHeaders headers = {});
 
 private:
+    GSManager() = default;
+
     static void OnCallA(const Callback<bool, bool, bool>& callback, bool success,
                         const std::optional<GSResult>& result);
 
