@@ -99,11 +99,11 @@ void GSManager::OnCallA(const Callback<bool, bool, bool>& callback, bool success
         return callback(false, false, false);
     }
     if (!result) {
-        log.Stop("result is null");
+        log.Log("result is null");
         return callback(false, false, false);
     }
     if (!result->Data.IsObject()) {
-        log.Stop("result.Data is null");
+        log.Log("result.Data is null");
         return callback(false, false, false);
     }
     const auto flag = [&](const std::string& key) {
@@ -166,7 +166,7 @@ Routine GSManager::Co_CallA(std::string address, ResultCallback callback, WebHea
     const FuncLogPrinter& log = _logPrinter.GetFuncPrinter("Co_CallA");
     log.Begin();
     if (address.empty()) {
-        log.Stop("u is null or empty");
+        log.Log("u is null or empty");
         co_return callback(false, GSResult::ErrorResult("", EGSResultCode::UnknowError));
     }
     WebRequest request = WebRequest::Get(address);
@@ -175,17 +175,17 @@ Routine GSManager::Co_CallA(std::string address, ResultCallback callback, WebHea
     request.timeout = RequestTimeOutSeconds;
     const WebResponse response = co_await request.Fetch();
     if (!response.Succeeded()) {
-        log.Stop(fmt::format("request.result is not success: {}, error: {}", ResultName(response.GetResult()),
-                             response.error));
+        log.Log(fmt::format("request.result is not success: {}, error: {}", ResultName(response.GetResult()),
+                            response.error));
         co_return callback(false, GSResult::ErrorResult(response.error, EGSResultCode::UnknowError));
     }
     const std::optional<Json> json = Json::Parse(response.body);
     if (!json || !json->IsObject()) {
-        log.Stop("Failed to parse json. result-text: " + response.body);
+        log.Log("Failed to parse json. result-text: " + response.body);
         co_return callback(false, GSResult::ErrorResult("Invalid JSON", EGSResultCode::UnknowError));
     }
     const GSResult result = GSResult::FromJson(*json);
-    log.End("result: " + result.ToString());
+    log.Log("result: " + result.ToString());
     callback(true, result);
 }
 
