@@ -47,11 +47,10 @@ public:
     /// A copy of the template under the holder, at its origin.
     virtual Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder);
 
-protected:
+private:
     void OnCreate() override;
     void Start() override;
 
-private:
     /// Weapons made for one claw, by item and rarity; they are kept, shown or hidden.
     using WeaponsDic = OrderedMap<std::pair<Ref<ItemData>, Rarity>, Ref<Weapon>>;
 
