@@ -159,11 +159,6 @@ public:
     int PanelCount() const { return _activePanelCount; }
     Ref<Engine::Canvas> Canvas();
 
-    /// -1 until the first slide.
-    int CurrentPanelIndex = -1;
-    /// After every slide, and when the panels change.
-    Event<> OnSlide;
-
 private:
     void OnCreate() override;
     void OnDisable() override { _slidingTween.Kill(); }
@@ -177,8 +172,20 @@ private:
     OptionalRef<Button> m_LeftArrow, m_RightArrow;
 
     float _currentXValue = 0, _targetXValue = 0;
+
+public:
+    /// -1 until the first slide.
+    int CurrentPanelIndex = -1;
+
+private:
     int _activePanelCount = 0;
     Tween _slidingTween;
+
+public:
+    /// After every slide, and when the panels change.
+    Event<> OnSlide;
+
+private:
     OptionalRef<Engine::Canvas> _canvas;
 };
 

@@ -25,9 +25,6 @@ class SliderPoint : public Component {
 public:
     void SetAsEnable(bool enabled);
 
-    /// Carries the point's place among its siblings.
-    Event<int> PointClicked;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -35,6 +32,10 @@ private:
     Ref<SceneObject> m_EnableVisual;
 
     OptionalRef<Button> _button;
+
+public:
+    /// Carries the point's place among its siblings.
+    Event<int> PointClicked;
 };
 
 /// Keeps the page dots of the slider on the same object in step with it.
@@ -75,11 +76,12 @@ public:
     /// Screen pixels that a swipe must cover on one axis.
     float m_MinDistance = 0.5f;
 
-    Event<> OnTouchStarted;
-    Event<SlideDirection> OnTouchComplete;
-
 private:
     Vec2 _touchStarted{}, _touchEnded{};
+
+public:
+    Event<> OnTouchStarted;
+    Event<SlideDirection> OnTouchComplete;
 };
 
 /// Turns swipes on any detector below it into slides, and holds the page still meanwhile.

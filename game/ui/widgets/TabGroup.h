@@ -51,9 +51,6 @@ public:
     virtual void TrySelectTab(Ref<TabButton> tab);
     void ResetToFirstTab();
 
-    /// The sender is the group.
-    Event<Ref<TabGroup>, const TabSelectionEventArgs&> TabSelectEvent;
-
 private:
     void OnEnable() override { ResetToFirstTab(); }
     void Start() override;
@@ -62,6 +59,10 @@ private:
 
     std::vector<Ref<TabButton>> m_TabButtons;
     int m_SelectedTabIndex = 0;
+
+public:
+    /// The sender is the group.
+    Event<Ref<TabGroup>, const TabSelectionEventArgs&> TabSelectEvent;
 };
 
 } // namespace UI::Utilities
