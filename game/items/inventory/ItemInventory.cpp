@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::ItemInventorySystem {
 
 REGISTER(ItemInventory, InventoryIcon, ItemsMergedKey, m_UseSameLevelForSameItemInstances,
          m_DismantleAvailableAfterLevel, m_EquipmentSystem, m_ItemCreationHelper);
@@ -156,4 +156,4 @@ void ItemInventory::ClearAvailableItems()
     SaveAvailableItems();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ItemInventorySystem

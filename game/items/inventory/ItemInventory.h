@@ -22,6 +22,8 @@ private:
     int _currentId = 0;
 };
 
+namespace ItemInventorySystem {
+
 /// Every item that the player owns. Each change is saved at once.
 class ItemInventory : public ScriptableSingletonBase<ItemInventory>, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(ItemInventory, Asset)
@@ -83,6 +85,10 @@ public:
 private:
     void OnSingletonEnabled() override;
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::ItemInventory;
 
 inline ItemEquipmentSystem& PlayerEquipment() { return ItemInventory::Instance->m_EquipmentSystem; }
 

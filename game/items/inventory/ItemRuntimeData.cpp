@@ -126,6 +126,8 @@ void ItemRuntimeData::DetermineNextUpgradeTier() const
 
 bool ItemRuntimeData::CanAffordToUpgrade() const
 {
+    if (!IsUpgradable())
+        return false;
     const std::vector<PriceInfo>* cost = GetNextUpgradeCost();
     if (!cost || cost->empty())
         return false;
