@@ -23,16 +23,15 @@ public:
     /// Not raised for a skip ticket.
     Event<> OnRewardedSuccess;
 
+    /// Spends a skip ticket instead, if there is one. `onClose` follows either way.
+    void ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClose = {});
+    bool IsRewardedAdAvailable() const;
     static bool HasSkipKey();
     static bool TryUseSkipKey();
 
-    bool IsRewardedAdAvailable() const;
-    /// Spends a skip ticket instead, if there is one. `onClose` follows either way.
-    void ShowRewardedAd(RVAdID placement, Action onSuccess, Action onClose = {});
-
-    bool IsInterstitialAdAvailable() const;
     /// True once the ad layer is done, whether it showed anything or not; false only when a tester refuses.
     void ShowInterstitial(ISAdID placement, Callback<bool> onClose);
+    bool IsInterstitialAdAvailable() const;
 
     void ShowBanner();
     void HideBanner();
