@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class EquipSlotsPanel;
+}
+using ItemInventorySystem::EquipSlotsPanel;
 
 namespace ObjectiveSystem {
 class RewardClaimCardView;

@@ -10,8 +10,9 @@
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
+
 REGISTER(RarityPerkItem, m_PerkIcon, m_PerkActiveText, m_PerkInactiveText, m_LayoutGroup);
-REGISTER(RarityPerkItemSetup, m_PerkItems, m_GradeSkillContainer);
 
 void RarityPerkItem::Init(Rarity rarity, const RarityPerkInfo& perk, bool active)
 {
@@ -30,6 +31,10 @@ void RarityPerkItem::RebuildLayout()
     if (m_LayoutGroup)
         Layout::RebuildNow(RectOf(m_LayoutGroup));
 }
+
+} // namespace ItemInventorySystem
+
+REGISTER(RarityPerkItemSetup, m_PerkItems, m_GradeSkillContainer);
 
 void RarityPerkItemSetup::Init(const ItemRuntimeData& item)
 {

@@ -10,6 +10,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
+
 /// The row of one rarity's perk.
 class RarityPerkItem : public Component {
     ENGINE_TYPE(RarityPerkItem, Component)
@@ -24,6 +26,10 @@ private:
     Ref<Text> m_PerkActiveText, m_PerkInactiveText;
     OptionalRef<LayoutGroup> m_LayoutGroup;
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::RarityPerkItem;
 
 /// Lists an item's perks, with those that it has not reached dimmed.
 class RarityPerkItemSetup : public Component {

@@ -11,8 +11,14 @@ class Text;
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class EquipSlotView;
+}
+using ItemInventorySystem::EquipSlotView;
+namespace ItemInventorySystem {
 class EquipSlotsPanel;
+}
+using ItemInventorySystem::EquipSlotsPanel;
 namespace UI::Utilities {
 class FilterButtonController;
 }

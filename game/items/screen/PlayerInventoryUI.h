@@ -19,7 +19,10 @@ namespace UI::Achievements {
 class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
+namespace ItemInventorySystem {
 class EquipSlotsPanel;
+}
+using ItemInventorySystem::EquipSlotsPanel;
 class InventoryQualitySettingHandler;
 class ItemsSection;
 class MergeButtonHandler;

@@ -12,7 +12,7 @@
 #include "game/items/slots/InventorySlotUnlocker.h"
 #include "game/ui/widgets/ToasterButton.h"
 
-namespace Pelanor {
+namespace Pelanor::ItemInventorySystem {
 
 REGISTER(EquipSlotView, m_Icon, m_CardView, m_CardWidget, m_CardCanvasGroup, m_UnlockAtTxt, UnlockManually,
          m_SlotButton, m_InactiveInLockView, m_ActiveInLockView);
@@ -105,4 +105,4 @@ void EquipSlotView::OnSlotButtonClicked()
         m_SlotButton->PlayToaster();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ItemInventorySystem

@@ -17,6 +17,8 @@ class ToasterButton;
 }
 using Utilities::ToasterButton;
 
+namespace ItemInventorySystem {
+
 /// Shows one equipment slot.
 class EquipSlotView : public Component {
     ENGINE_TYPE(EquipSlotView, Component)
@@ -36,13 +38,6 @@ public:
     void SetVisualAsUnlocked(bool unlocked);
     void ShowUnlockLevelNo(bool show);
 
-    Ref<ItemCardView> m_CardView;
-    Ref<CanvasGroup> m_CardCanvasGroup;
-    /// By an `InventorySlotUnlocker` beside it, not by level.
-    bool UnlockManually = false;
-    OwnedItem EquippedItemRuntimeData;
-    Event<Ref<EquipSlotView>> OnSlotClicked;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -50,12 +45,36 @@ private:
     void OnSlotButtonClicked();
 
     Ref<Image> m_Icon;
+
+public:
+    Ref<ItemCardView> m_CardView;
+
+private:
     Ref<UIWidget> m_CardWidget;
+
+public:
+    Ref<CanvasGroup> m_CardCanvasGroup;
+
+private:
     Ref<Text> m_UnlockAtTxt;
+
+public:
+    /// By an `InventorySlotUnlocker` beside it, not by level.
+    bool UnlockManually = false;
+
+private:
     Ref<ToasterButton> m_SlotButton;
     std::vector<Ref<SceneObject>> m_InactiveInLockView;
     std::vector<Ref<SceneObject>> m_ActiveInLockView;
     EquipSlotConfig* EquipSlotConfigData = nullptr;
+
+public:
+    OwnedItem EquippedItemRuntimeData;
+    Event<Ref<EquipSlotView>> OnSlotClicked;
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::EquipSlotView;
 
 } // namespace Pelanor

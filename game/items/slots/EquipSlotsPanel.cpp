@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::ItemInventorySystem {
 
 REGISTER(EquipSlotsPanel, m_StatPanelOpenButton, m_EquipSlots);
 
@@ -102,4 +102,4 @@ void EquipSlotUnlocker::RefreshUnlockState()
     }
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ItemInventorySystem

@@ -8,6 +8,8 @@ class Button;
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
+
 /// The views of the six slots, and the way from the interface into the equipment.
 class EquipSlotsPanel : public Component {
     ENGINE_TYPE(EquipSlotsPanel, Component)
@@ -21,13 +23,15 @@ public:
     /// None when no slot shows the item.
     Ref<EquipSlotView> FindViewShowing(const OwnedItem& item) const;
 
-    std::vector<Ref<EquipSlotView>> m_EquipSlots;
-    Event<Ref<EquipSlotView>> OnItemEquip;
-
 private:
     void OnCreate() override;
 
     Ref<Button> m_StatPanelOpenButton;
+
+public:
+    std::vector<Ref<EquipSlotView>> m_EquipSlots;
+    // The equipment system is the inventory's, reached through `PlayerEquipment`.
+    Event<Ref<EquipSlotView>> OnItemEquip;
 };
 
 /// Opens the slots that the player's level has earned.
@@ -43,5 +47,10 @@ private:
 
     std::vector<Ref<EquipSlotView>> m_SlotViews;
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::EquipSlotsPanel;
+using ItemInventorySystem::EquipSlotUnlocker;
 
 } // namespace Pelanor

@@ -13,7 +13,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class EquipSlotView;
+}
+using ItemInventorySystem::EquipSlotView;
 
 /// The padlock of a slot that the story opens, and the show in which it springs open.
 class InventorySlotUnlocker : public Component {

@@ -4,7 +4,7 @@
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/objectives/unlocks/LeftClawData.h"
 
-namespace Pelanor {
+namespace Pelanor::ItemInventorySystem {
 
 REGISTER(PlayerLevelBasedUnlockTrigger, m_UnlockAt, OnTrigger);
 REGISTER(ProstheticClawSlotUnlockTrigger, m_LeftClawData, OnTrigger);
@@ -37,4 +37,4 @@ void ProstheticClawSlotUnlockTrigger::Fire()
     OnTrigger.Raise();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ItemInventorySystem

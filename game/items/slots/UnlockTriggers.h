@@ -9,6 +9,8 @@ class LeftClawData;
 } // namespace Data
 using Data::LeftClawData;
 
+namespace ItemInventorySystem {
+
 /// Marks a component that announces, once, that something was reached.
 struct ITrigger {};
 
@@ -17,10 +19,9 @@ class PlayerLevelBasedUnlockTrigger : public Component, public ITrigger {
     ENGINE_TYPE(PlayerLevelBasedUnlockTrigger, Component)
 
 public:
+    int m_UnlockAt = 0;
     bool Triggered = false;
     Event<> OnTrigger;
-
-    int m_UnlockAt = 0;
 
 private:
     void Start() override;
@@ -32,14 +33,19 @@ class ProstheticClawSlotUnlockTrigger : public Component, public ITrigger {
     ENGINE_TYPE(ProstheticClawSlotUnlockTrigger, Component)
 
 public:
+    Ref<LeftClawData> m_LeftClawData;
     bool Triggered = false;
     Event<> OnTrigger;
-
-    Ref<LeftClawData> m_LeftClawData;
 
 private:
     void Start() override;
     void Fire();
 };
+
+} // namespace ItemInventorySystem
+
+using ItemInventorySystem::ITrigger;
+using ItemInventorySystem::PlayerLevelBasedUnlockTrigger;
+using ItemInventorySystem::ProstheticClawSlotUnlockTrigger;
 
 } // namespace Pelanor

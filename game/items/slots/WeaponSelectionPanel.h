@@ -6,7 +6,10 @@
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
 class EquipSlotView;
+}
+using ItemInventorySystem::EquipSlotView;
 class ItemCardView;
 
 /// Asks which claw should give up its weapon for a new one.

@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class BaseSideQuest;
+namespace ItemInventorySystem {
 class EquipSlotsPanel;
+}
+using ItemInventorySystem::EquipSlotsPanel;
 namespace Data {
 class WeaponPackOfferData;
 }
