@@ -27,9 +27,6 @@ public:
     /// Puts the model back as it stood, as a pooled creature must come back whole.
     void ResetImmediately();
 
-    Event<> OnAppearCompletedEvent;
-    Event<> OnDisappearCompletedEvent;
-
 private:
     void OnCreate() override;
     void OnDisable() override { ResetImmediately(); }
@@ -44,6 +41,12 @@ private:
 
     float _yPosition = 0;
     Quat _rotation;
+
+public:
+    Event<> OnAppearCompletedEvent;
+    Event<> OnDisappearCompletedEvent;
+
+private:
     float _restY = 0;
     Quat _restRotation;
     Sequence _sequence;
