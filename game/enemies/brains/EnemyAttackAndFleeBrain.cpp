@@ -172,10 +172,11 @@ EnemyState& EnemyAttackAndFleeBrain::ResolveStateAfterStun()
 {
     if (!m_UseProbabilisticDecisions || !HasPendingSandfishBurrow())
         return *m_IdleState;
+    _mustFleeBeforeAnotherAttack = true;
     ClearTemporaryRetaliationTarget();
-    _mustFleeBeforeAnotherAttack = !m_FleeState->CanTransitionTo();
-    if (_mustFleeBeforeAnotherAttack)
+    if (!m_FleeState->CanTransitionTo())
         return *m_IdleState;
+    _mustFleeBeforeAnotherAttack = false;
     return *m_FleeState;
 }
 

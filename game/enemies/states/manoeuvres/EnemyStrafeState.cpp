@@ -43,7 +43,8 @@ void EnemyStrafeState::OnDamage()
 
 void EnemyStrafeState::Enter()
 {
-    Reset();
+    ClearRunFlags();
+    GiveBackAgentRotation();
     if (!CanTransitionTo()) {
         _finished = true;
         return;
@@ -72,17 +73,25 @@ void EnemyStrafeState::Update()
 
 void EnemyStrafeState::Exit()
 {
-    Reset();
+    GiveBackAgentRotation();
     Mover().SetSpeed(Data().m_NormalSpeed);
+    ClearRunFlags();
 }
 
-void EnemyStrafeState::Reset()
+void EnemyStrafeState::ClearRunFlags()
+{
+    _truncatedOnLoss = false;
+    _isFinalReengageRoute = false;
+    _truncationLoss = 0;
+    _destination.reset();
+    _finished = false;
+    _hitAfterGrace = false;
+}
+
+void EnemyStrafeState::GiveBackAgentRotation()
 {
     if (std::exchange(_changedAgentRotation, false) && Enemy().m_Agent)
         Enemy().m_Agent->AutoTurn = _previousAgentUpdateRotation;
-    _truncationLoss = 0;
-    _destination.reset();
-    _truncatedOnLoss = _isFinalReengageRoute = _finished = _hitAfterGrace = false;
 }
 
 void EnemyStrafeState::FollowTarget()

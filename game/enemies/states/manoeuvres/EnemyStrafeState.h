@@ -32,7 +32,8 @@ protected:
     void Exit() override;
 
 private:
-    void Reset();
+    void ClearRunFlags();
+    void GiveBackAgentRotation();
     void OnDamage();
 
     void FollowTarget();
