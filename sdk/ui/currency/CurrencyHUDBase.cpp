@@ -47,14 +47,14 @@ void SetShownPart(CurrencyHUDBase_BigInt::ObtainInfo& info, float progress)
     info.Current = info.Target * factor / CurrencyHUDBase_BigInt::BIG_INTEGER_CALC_FACTOR;
 }
 
-// The settled amount stays exact; only the parts in flight are rounded, halves to even.
+// The settled amount plus the parts in flight, rounded as a whole with halves to even; the settled amount stays exact.
 template<class Infos>
-double ShownParts(const Infos& infos)
+int64_t ShownValue(int64_t value, const Infos& infos)
 {
     double parts = 0;
     for (const auto& info : infos)
         parts += info.Current;
-    return Numbers::Round(parts);
+    return CurrencyHUDShared::RoundShownValue(value, parts);
 }
 
 void PlayTimeline(const OptionalRef<Timeline>& timeline)
@@ -78,6 +78,16 @@ Vec3 CanvasPointOf(Vec3 worldPos, const Camera& camera, const RectTransform& can
 } // namespace
 
 namespace CurrencyHUDShared {
+
+int64_t RoundShownValue(int64_t settled, double parts)
+{
+    const double whole = std::floor(parts);
+    const double rest = parts - whole;
+    int64_t sum = settled + static_cast<int64_t>(whole);
+    if (rest > 0.5 || (rest == 0.5 && sum % 2 != 0))
+        ++sum;
+    return sum;
+}
 
 template<class H>
 void Create(H& hud)
@@ -311,15 +321,9 @@ void CurrencyHUDBase::OnEnable() { CurrencyHUDShared::Enable(*this, "[CurrencyHU
 void CurrencyHUDBase_Long::OnEnable() { CurrencyHUDShared::Enable(*this, "[CurrencyHUDBase_Long - OnEnable] "); }
 void CurrencyHUDBase_BigInt::OnEnable() { CurrencyHUDShared::Enable(*this, "[CurrencyHUDBase_BigInt - OnEnable] "); }
 
-int CurrencyHUDBase::Calc_CurrentValue() const
-{
-    return static_cast<int>(_value + static_cast<int64_t>(ShownParts(_obtainInfos)));
-}
+int CurrencyHUDBase::Calc_CurrentValue() const { return static_cast<int>(ShownValue(_value, _obtainInfos)); }
 
-int64_t CurrencyHUDBase_Long::Calc_CurrentValue() const
-{
-    return _value + static_cast<int64_t>(ShownParts(_obtainInfos));
-}
+int64_t CurrencyHUDBase_Long::Calc_CurrentValue() const { return ShownValue(_value, _obtainInfos); }
 
 BigInteger CurrencyHUDBase_BigInt::Calc_CurrentValue() const
 {

@@ -20,6 +20,9 @@ using BigInteger = boost::multiprecision::cpp_int;
 // The three counter bases share their algorithms through these function templates rather than through a common base
 // class, so that each base holds its own fields and virtual operations in its own order.
 namespace CurrencyHUDShared {
+/// The settled amount plus the parts in flight, rounded as one sum with halves to even; exact however large the
+/// settled amount is, which a double would not keep.
+int64_t RoundShownValue(int64_t settled, double parts);
 template<class H>
 void Create(H& hud);
 template<class H>

@@ -366,6 +366,19 @@ TEST_F(KitParts, OnlyTheCounterEnabledLastAnimatesAGain)
     EXPECT_EQ(Get("Counter 2")->GetTransform()->Find("Label")->GetComponent<Text>()->GetText(), "400");
 }
 
+TEST(CurrencyCounters, TheShownValueIsRoundedAsOneSum)
+{
+    // The settled amount's parity decides a half, and its low digits survive any size.
+    const struct {
+        int64_t settled;
+        double parts;
+        int64_t shown;
+    } cases[] = {{1, 0.5, 2}, {2, 0.5, 2},  {-1, 0.5, 0}, {4, -0.5, 4},
+                 {3, 1.5, 4}, {3, 0.25, 3}, {3, 0.75, 4}, {(int64_t{1} << 53) + 1, 0.5, (int64_t{1} << 53) + 2}};
+    for (const auto& [settled, parts, shown] : cases)
+        EXPECT_EQ(Orvanta::UI::CurrencyHUDShared::RoundShownValue(settled, parts), shown) << settled << " + " << parts;
+}
+
 } // namespace
 
 namespace {
