@@ -25,7 +25,24 @@ struct Traces {
 const Traces InterstitialTraces{"OV_IS_LOAD", "OV_IS_LOAD_HB", "OV_IS_SHOW", "OV_IS_COMPLETE"};
 const Traces RewardedTraces{"OV_RV_LOAD", "OV_RV_LOAD_HB", "OV_RV_SHOW", "OV_RV_COMPLETE"};
 
-PerfTraceBridge::Attributes Outcome(const AdInfo& info)
+using Attributes = OrderedMap<std::string, std::string>;
+
+void StartTrace(const std::string& name, const Attributes& attributes)
+{
+    PerfTraceBridge::StartTrace(name);
+    for (const auto& [key, value] : attributes)
+        PerfTraceBridge::PutAttribute(name, key, value);
+}
+
+/// The attributes go on before the stop, which reports them.
+void StopTrace(const std::string& name, const Attributes& attributes = {})
+{
+    for (const auto& [key, value] : attributes)
+        PerfTraceBridge::PutAttribute(name, key, value);
+    PerfTraceBridge::StopTrace(name);
+}
+
+Attributes Outcome(const AdInfo& info)
 {
     return {{"AdUnitId_", info.UnitId}, {"Network_", info.NetworkName}, {"Placement_", info.NetworkPlacement}};
 }
@@ -33,34 +50,32 @@ PerfTraceBridge::Attributes Outcome(const AdInfo& info)
 /// Ends the traces of a full-screen format as its ads load, show and close.
 void TraceEvents(Owner owner, Mediation::Events& events, const Traces& traces)
 {
-    events.Loaded.Subscribe(owner, [&](const AdInfo& info) { PerfTraceBridge::StopTrace(traces.load, Outcome(info)); });
+    events.Loaded.Subscribe(owner, [&](const AdInfo& info) { StopTrace(traces.load, Outcome(info)); });
     events.LoadFailed.Subscribe(owner, [&](const AdInfo& info, const AdError& error) {
-        PerfTraceBridge::StopTrace(traces.load, {{"AdUnitId_", info.UnitId}, {"Error", error.Message}});
+        StopTrace(traces.load, {{"AdUnitId_", info.UnitId}, {"Error", error.Message}});
     });
     events.Displayed.Subscribe(owner, [&](const AdInfo& info) {
-        PerfTraceBridge::StopTrace(traces.show, Outcome(info));
-        PerfTraceBridge::StartTrace(
-            traces.complete,
-            {{"AdUnitId", info.UnitId}, {"Network", info.NetworkName}, {"Placement", info.NetworkPlacement}});
+        StopTrace(traces.show, Outcome(info));
+        StartTrace(traces.complete,
+                   {{"AdUnitId", info.UnitId}, {"Network", info.NetworkName}, {"Placement", info.NetworkPlacement}});
     });
     events.DisplayFailed.Subscribe(owner, [&](const AdInfo& info, const AdError& error) {
-        PerfTraceBridge::Attributes attributes = Outcome(info);
+        Attributes attributes = Outcome(info);
         attributes["Error"] = error.Message;
-        PerfTraceBridge::StopTrace(traces.show, attributes);
+        StopTrace(traces.show, attributes);
     });
-    events.Hidden.Subscribe(owner,
-                            [&](const AdInfo& info) { PerfTraceBridge::StopTrace(traces.complete, Outcome(info)); });
+    events.Hidden.Subscribe(owner, [&](const AdInfo& info) { StopTrace(traces.complete, Outcome(info)); });
 }
 
 void RequestLoad(Mediation::Format format, const std::string& unit, const Traces& traces)
 {
-    PerfTraceBridge::StartTrace(traces.load, {{"AdUnitId", unit}});
+    StartTrace(traces.load, {{"AdUnitId", unit}});
     Mediation::Load(format, unit);
 }
 
 void RequestShow(Mediation::Format format, const std::string& unit, const std::string& placement, const Traces& traces)
 {
-    PerfTraceBridge::StartTrace(traces.show, {{"Placement", placement}, {"AdUnitId", unit}});
+    StartTrace(traces.show, {{"Placement", placement}, {"AdUnitId", unit}});
     Mediation::Show(format, placement);
 }
 
@@ -151,11 +166,10 @@ void AdNetworkAdapter::Bid(const std::string& slot, Vec2i size, const std::strin
     if (!_initializedHeaderBidding || slot.empty())
         return next();
     if (!trace.empty())
-        PerfTraceBridge::StartTrace(trace, {{"AdUnitId", slot}});
+        StartTrace(trace, {{"AdUnitId", slot}});
     const auto onAnswer = [unit, trace, next](bool won, const std::string& answer) {
         if (!trace.empty())
-            PerfTraceBridge::StopTrace(trace, won ? PerfTraceBridge::Attributes()
-                                                  : PerfTraceBridge::Attributes{{"Error", answer}});
+            StopTrace(trace, won ? Attributes() : Attributes{{"Error", answer}});
         Mediation::SetLocalExtraParameter(unit, won ? HeaderBidding::ResponseKey : HeaderBidding::ErrorKey, answer);
         next();
     };

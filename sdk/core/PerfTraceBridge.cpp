@@ -21,7 +21,7 @@ PerfTraceBridge::PerfTraceBridge(const std::string& name)
     isInitialized = true;
 }
 
-void PerfTraceBridge::StartTrace(const std::string& name, const Attributes& attributes)
+void PerfTraceBridge::StartTrace(const std::string& name)
 {
     // Filed even when the suite could not make it, so that its stop finds it.
     PerfTraceBridge* trace = traceInstances.Find(name);
@@ -31,16 +31,12 @@ void PerfTraceBridge::StartTrace(const std::string& name, const Attributes& attr
         trace->myTrace->started = Time::Real();
     else
         Log::Warning("[PerfTraceBridge] Trace '{}' is not initialised and could not be started.", name);
-    for (const auto& [key, value] : attributes)
-        PutAttribute(name, key, value);
 }
 
-void PerfTraceBridge::StopTrace(const std::string& name, const Attributes& attributes)
+void PerfTraceBridge::StopTrace(const std::string& name)
 {
     if (!traceInstances.contains(name))
         return Log::Warning("Trace '" + name + "' does not exist.");
-    for (const auto& [key, value] : attributes)
-        PutAttribute(name, key, value);
     const PerfTraceBridge& trace = *traceInstances.Find(name);
     if (trace.isInitialized)
         Services::Traces.Record(Json::Object({{"name", name},

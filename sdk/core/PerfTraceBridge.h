@@ -10,12 +10,10 @@ namespace Orvanta {
 /// Named spans of time for the platform's performance suite. A stopped trace is reported with its attributes.
 class PerfTraceBridge {
 public:
-    using Attributes = OrderedMap<std::string, std::string>;
-
     /// Creates the trace on first use; a running one starts again.
-    static void StartTrace(const std::string& name, const Attributes& attributes = {});
-    /// Stops and forgets it, after putting the attributes.
-    static void StopTrace(const std::string& name, const Attributes& attributes = {});
+    static void StartTrace(const std::string& name);
+    /// Stops and forgets it.
+    static void StopTrace(const std::string& name);
     static void PutAttribute(const std::string& name, const std::string& key, const std::string& value);
 
 private:

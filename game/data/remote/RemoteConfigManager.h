@@ -31,6 +31,7 @@ public:
 
     bool ContainsRemoteConfigData(const RemoteConfigData* asset) const;
     bool ContainsRemoteConfigDataField(const BaseRemoteConfigDataField* fieldAsset) const;
+    // Appended only when not listed yet: an asset listed twice would be bound twice.
     void AddRemoteConfigData(Ref<RemoteConfigData> asset) { AddUnique(m_RemoteConfigDataList, asset); }
     void AddRemoteConfigDataField(Ref<BaseRemoteConfigDataField> fieldAsset)
     {
