@@ -56,15 +56,6 @@ public:
                                                       float boundsMinX, float boundsMaxX) const;
     Mat4 ComputeCircleTransformationMatrix(float zeroToOnePos, int lineCharacterCount, float baselineOffset) const;
 
-    OptionalRef<Text> text;
-    CurveMode curveMode = CurveMode::Circle;
-    CurveAxis curveAxis = CurveAxis::Y;
-    /// An arch whose steep ends reach only a little way in.
-    Engine::Curve vertexCurve{{{.time = 0, .value = 0, .outTangent = 30, .outWeight = 0.01f},
-                               {.time = 0.5f, .value = 0.25f},
-                               {.time = 1, .value = 0, .inTangent = -30, .inWeight = 0.01f}}};
-    bool showDebugInfo = false;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -86,13 +77,31 @@ private:
     /// Says nothing unless `showDebugInfo` is on.
     void Trace(LogLevel level, std::string_view message) const;
 
+public:
+    OptionalRef<Text> text;
+    CurveMode curveMode = CurveMode::Circle;
+    CurveAxis curveAxis = CurveAxis::Y;
+
+private:
     float _rotationStrength = 1;
+
+public:
+    /// An arch whose steep ends reach only a little way in.
+    Engine::Curve vertexCurve{{{.time = 0, .value = 0, .outTangent = 30, .outWeight = 0.01f},
+                               {.time = 0.5f, .value = 0.25f},
+                               {.time = 1, .value = 0, .inTangent = -30, .inWeight = 0.01f}}};
+
+private:
     float _curveScaling = 100;
     float _radius = 100;
     float _fromArcDegrees = 0;
     float _toArcDegrees = 180;
     int _maxDegreesPerLetter = 360;
 
+public:
+    bool showDebugInfo = false;
+
+private:
     RoutineHandle _rewarp;
 };
 
