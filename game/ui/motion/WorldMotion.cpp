@@ -86,7 +86,7 @@ void BubbleMovement::OnEnable()
         rectTransform->SetAnchoredPosition(_initialPos);
     const Vec2 raw(Random::Range(directionRangeX.x, directionRangeX.y),
                    Random::Range(directionRangeY.x, directionRangeY.y));
-    direction = Math::SqrLength(raw) > 1e-10f ? glm::normalize(raw) : Vec2(1, 0);
+    direction = Math::Normalize(raw);
 }
 
 void BubbleMovement::Update()

@@ -2,6 +2,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/badges/INotificationBadge.h"
 #include "game/ui/layout/LayoutHelpers.h"
 #include "game/ui/motion/ModelJumpController.h"
@@ -224,6 +225,34 @@ TEST_F(GameWidgetTest, AJumpCutShortKeepsTheParentAndWhereItStands)
     Advance(1.2);
     EXPECT_EQ(crate->Parent(), root->GetTransform());
     EXPECT_LT(Math::Length(crate->Position() - Vec3(0, 0, 4)), 1e-3f);
+}
+
+TEST_F(GameWidgetTest, ABubbleBouncesBetweenItsParentsEdgesAndStartsOverWhenShownAgain)
+{
+    const Ref<SceneObject> parent = InstantiateYaml(R"({name: Tank, rect: {size: 300}, children: [
+        {name: Bubble, rect: {size: 100, at: [20, 0]},
+         BubbleMovement: {speedRange: [600, 600], directionRangeX: [1, 1], directionRangeY: [0, 0]}}]})");
+    const Ref<RectTransform> bubble = RectOf(parent->GetTransform()->Find("Bubble"));
+    float lowest = 0, highest = 0;
+    bool turnedBack = false;
+    float previous = bubble->AnchoredPosition().x;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        const float x = bubble->AnchoredPosition().x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        turnedBack |= x < previous;
+        previous = x;
+    }
+    EXPECT_GE(lowest, -100);
+    EXPECT_LE(highest, 100);
+    EXPECT_FLOAT_EQ(highest, 100);
+    EXPECT_FLOAT_EQ(lowest, -100);
+    EXPECT_TRUE(turnedBack);
+
+    bubble->GetSceneObject()->SetActive(false);
+    bubble->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(bubble->AnchoredPosition(), Vec2(20, 0));
 }
 
 TEST_F(GameWidgetTest, MessagesWithoutTheirScreenAreSkipped)
