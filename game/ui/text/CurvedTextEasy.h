@@ -13,14 +13,15 @@ namespace CurvedTextEasy {
 
 using namespace Engine;
 
+ENGINE_ENUM(CurveMode, Circle = 0, Curve = 1);
+/// The axis the drawn curve lifts letters along; their tilt turns about z for Y and about y for Z.
+ENGINE_ENUM(CurveAxis, Y = 0, Z = 1);
+
 /// Bends the label on its object along an arc or a drawn curve, after every layout.
 class CurvedTextEasy : public Component {
     ENGINE_TYPE(CurvedTextEasy, Component)
 
 public:
-    ENGINE_NESTED_ENUM(CurveMode, Circle = 0, Curve = 1);
-    ENGINE_NESTED_ENUM(CurveAxis, Y = 0, Z = 1);
-
     /// Bends now.
     void WarpText();
     void RefreshCurve();

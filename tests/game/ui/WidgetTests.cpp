@@ -159,7 +159,7 @@ TEST_F(GameWidgetTest, CurveModeLiftsAndTiltsButNeverMovesLettersSideways)
     Step(1);
     text->OnGlyphsPlaced.UnsubscribeAll(Owner::Process());
     const Ref<CurvedText> curve = text->GetSceneObject()->AddComponent<CurvedText>();
-    curve->curveMode = CurvedText::CurveMode::Curve;
+    curve->curveMode = ::CurvedTextEasy::CurveMode::Curve;
     text->OnGlyphsPlaced.Subscribe(Owner::Process(), [&](TextInfo& info) { bent = info.glyphs; });
     curve->RefreshCurve();
     Step(1);
