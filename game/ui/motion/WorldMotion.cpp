@@ -27,6 +27,10 @@ Vec3 Along(BoneWobble::Axis axis, float amount)
 
 } // namespace
 
+BoneWobble::TransformData::TransformData(const Transform& transform)
+    : Position(transform.LocalPosition()), Rotation(transform.LocalRotation()), LocalScale(transform.LocalScale())
+{}
+
 void BoneWobble::Validate(Problems& problems) const
 {
     for (int i = 0; i < Count(m_DampedBones); ++i)
@@ -39,7 +43,7 @@ void BoneWobble::OnCreate()
 {
     for (const Ref<Transform>& bone : m_DampedBones)
         if (bone)
-            boneData[bone] = {bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()};
+            boneData[bone] = TransformData(*bone);
 }
 
 void BoneWobble::OnEnable()

@@ -24,6 +24,9 @@ public:
     ENGINE_NESTED_ENUM(Axis, X = 0, Y = 1, Z = 2);
 
     struct TransformData {
+        TransformData() = default;
+        explicit TransformData(const Transform& transform);
+
         Vec3 Position{};
         Quat Rotation{1, 0, 0, 0};
         Vec3 LocalScale{1};
@@ -77,7 +80,6 @@ class FindShaderMaterials : public Component {
     ENGINE_TYPE(FindShaderMaterials, Component)
 
 public:
-    static constexpr std::string_view OutlineEnabled = "_OutlineEnabled";
     static inline Ref<FindShaderMaterials> Instance;
 
     void Find();
@@ -94,6 +96,9 @@ private:
     bool _enableOutline = true;
     std::vector<Ref<Renderer>> _renderersUsingShader;
     bool _hasFoundAllRenderers = false;
+
+public:
+    static constexpr std::string_view OutlineEnabled = "_OutlineEnabled";
 };
 
 /// A designer's note on a scene object; nothing reads it while the game runs.
