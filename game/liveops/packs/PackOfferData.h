@@ -63,6 +63,7 @@ public:
     void RefreshValue();
 
     bool IsUnlocked();
+    void SetIsUnlocked(bool unlocked) { SetAsUnlocked(unlocked); }
     void SetAsUnlocked(bool unlocked);
 
     AdOfferRepeatTimeData& RepeatTimeData() { return m_RepeatTimeData; }
