@@ -236,6 +236,11 @@ void EnemyJumpGoBackState::Clear()
 {
     _waitingToGetBack = _returningByJump = _isDoingFinalPositionAdjustment = false;
     _destination.reset();
+    KillFinalTweens();
+}
+
+void EnemyJumpGoBackState::KillFinalTweens()
+{
     _finalMoveTween.Kill();
     _finalRotateTween.Kill();
 }
@@ -319,12 +324,16 @@ void EnemyJumpGoBackState::AdjustFinalPosition()
     });
 }
 
-void EnemyJumpGoBackState::Exit() { Clear(); }
+void EnemyJumpGoBackState::Exit()
+{
+    KillFinalTweens();
+    _waitingToGetBack = _returningByJump = _isDoingFinalPositionAdjustment = false;
+    _destination.reset();
+}
 
 void EnemyJumpGoBackState::OnExitingForStunState()
 {
-    _finalMoveTween.Kill();
-    _finalRotateTween.Kill();
+    KillFinalTweens();
     if (_jumpMovement)
         _jumpMovement->StopJumpForStun();
     _returningByJump = _isDoingFinalPositionAdjustment = false;

@@ -94,6 +94,7 @@ private:
     void AdjustFinalPosition();
     Vec3 Home() const;
     void Clear();
+    void KillFinalTweens();
 
     bool m_CanGoBackToInitialPosition = true;
     Vec2 m_RestDurationRange{1, 2};
