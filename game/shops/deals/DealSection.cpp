@@ -89,6 +89,13 @@ void DealPacksHandler::Update()
 {
     if (!_isEnabled)
         return;
+    RefreshValues();
+    if (m_RemainingTimeText && m_RemainingTimeText->GetSceneObject()->IsActiveInHierarchy())
+        m_RemainingTimeText->SetText(Prefix.Get() + " " + ClockText(RemainingTicks, "{:02}:{:02}:{:02}"));
+}
+
+void DealPacksHandler::RefreshValues()
+{
     RemainingTicks = Numbers::SaturatingAdd(_lastClaimTick, RotationTicks - Clock::UtcNow().ticks);
     if (RemainingTicks < 0) {
         SavedTicks::Write(TimeUpKey, Clock::UtcNow().ticks);
@@ -97,8 +104,6 @@ void DealPacksHandler::Update()
         m_DealPackList->GenerateNewSelection();
         OnTimeUp.Raise();
     }
-    if (m_RemainingTimeText && m_RemainingTimeText->GetSceneObject()->IsActiveInHierarchy())
-        m_RemainingTimeText->SetText(Prefix.Get() + " " + ClockText(RemainingTicks, "{:02}:{:02}:{:02}"));
 }
 
 void DealsNavButtonUnlocker::Init(Ref<DealPacksHandler> handler)

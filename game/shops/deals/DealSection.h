@@ -32,6 +32,8 @@ private:
     void Update() override;
     void Initialize();
     void OnPlayerLevelledUp(int level);
+    /// The time left, and a new selection once it has run out.
+    void RefreshValues();
 
     Ref<DealPacksList> m_DealPackList;
     Ref<SceneObject> m_DealPackUI;
