@@ -134,8 +134,11 @@ private:
     static SaveSystem& Open();
     static std::optional<std::string> Find(std::string_view name);
 
+protected:
     void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
+
+private:
     bool Load(const Engine::Path& path);
     static void ReplaceItem(std::string_view name, std::string_view text);
     static bool SaveScriptableInternal(Ref<SaveDataScriptable> saveDataScriptable);
