@@ -14,6 +14,7 @@ public:
     /// The registered instance, or null; read only.
     static inline const Ref<T>& Instance = _Instance;
 
+private:
     void OnEnable() final
     {
         BeforeSingletonEnabled();
@@ -21,6 +22,7 @@ public:
         OnSingletonEnabled();
     }
 
+public:
     static void InitializeSingletonRuntime(Ref<T> current)
     {
         _Instance = current;
