@@ -33,10 +33,9 @@ public:
     OptionalRef<Image> m_Image;
     OptionalRef<RectTransform> m_RectTransform;
 
-protected:
+private:
     void OnCreate() override;
 
-private:
     Tween _showTween;
     Tween _hideTween;
 };
