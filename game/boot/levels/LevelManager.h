@@ -63,9 +63,10 @@ public:
     void RaiseTotalUnlockedChapters(ChapterId id);
     void FireChapterLoadedEvent();
 
-private:
+protected:
     void OnSingletonEnabled() override { Initialize(); }
 
+private:
     Routine SwitchLevel();
     void LoadCurrentScenes(std::vector<SceneRef> scenes);
     void OnLevelLoadCompleted();
