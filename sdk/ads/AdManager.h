@@ -16,9 +16,12 @@ class AdManager : public Component {
 public:
     static void Init(Action done = {});
     static void _Init();
+
+private:
     /// Hands a waiting result on, rewarded first.
     void Update() override;
 
+public:
     // Interstitials; the callbacks tell whether one was shown.
 
     static bool IsInterstitialReady();

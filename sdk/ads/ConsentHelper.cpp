@@ -23,7 +23,6 @@ bool s_IsFirst = false;
 class FirstRunMarkerWriter : public Component {
     ENGINE_TYPE(FirstRunMarkerWriter, Component)
 
-public:
     void Update() override
     {
         if (s_IsFirst)

@@ -6,6 +6,7 @@ namespace Orvanta::Ads {
 namespace {
 
 class DummyAdapter final : public IOfferwallAdapter {
+public:
     bool IsConnected() const override { return _isConnected; }
     bool IsShowing() const override { return _isShowing; }
 
@@ -41,6 +42,7 @@ class DummyAdapter final : public IOfferwallAdapter {
         onSuccess("DummyCurrency", 0);
     }
 
+private:
     bool _isConnected = false;
     bool _isShowing = false;
 };
