@@ -47,14 +47,18 @@ public:
     /// Has the world drawn at that size, if the screen is at least as large. Gives the size in use.
     static Vec2i SetResolution(ResolutionType type);
 
+private:
     /// Starts the consent flow; the rest of start-up follows from the first frame.
     void OnCreate() override;
     void Start() override;
+
+public:
     void OnQuit() override;
     void OnApplicationPaused(bool paused) override;
-    void OnDestroy() override;
 
 private:
+    void OnDestroy() override;
+
     static inline SystemLanguage _language = SystemLanguage::Unknown;
 
 public:
