@@ -22,6 +22,8 @@ public:
 
 protected:
     UIBase() = default;
+
+private:
     void OnCreate() override;
 };
 
