@@ -91,11 +91,11 @@ public:
     OptionalRef<RectTransform> _absorb_CenterPoint;
     Event<> _onAbsorbPartial;
 
+private:
     void Start() override;
     void OnEnable() override { _isActivated = true; }
     void OnDisable() override;
 
-private:
     struct Layout {
         std::vector<SpreadInfo> infos;
         float longestSpread = std::numeric_limits<float>::lowest();

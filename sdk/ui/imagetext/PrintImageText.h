@@ -51,10 +51,10 @@ public:
     Anchor _align = Anchor::Center;
     OptionalRef<Transform> _parentOfPools;
 
+private:
     void Start() override { Init(); }
     void OnDestroy() override;
 
-private:
     bool CanPrint() const;
     void Print(const std::vector<int>& characters, float value);
     /// The print routines: the sign and then the stacked characters, each from its lookup.

@@ -111,6 +111,7 @@ public:
     std::vector<Ref<SampleCuller>> m_Lamps;
     OptionalRef<Text> m_LampLabel;
 
+private:
     void Start() override
     {
         Bind("Big", [this] { Print(1234567); });
@@ -167,7 +168,6 @@ public:
         }
     }
 
-private:
     template<class T, class E>
     static void Change(T& amount, E& changed, T by)
     {

@@ -125,9 +125,9 @@ public:
     int m_Count = 60;
     std::vector<Ref<Sprite>> m_Icons;
 
+private:
     void Start() override;
 
-private:
     std::vector<TestDataItem> m_Data;
     std::shared_ptr<ItemTypeList> m_Types;
 };

@@ -60,6 +60,7 @@ public:
     Event<const PointerEvent&> OnBeginDragEvent;
     Event<const PointerEvent&> OnEndDragEvent;
 
+private:
     void OnCreate() override;
 };
 
@@ -184,10 +185,10 @@ public:
     int _focusIndexPosition = 0;
     bool _enableDynamicContentExpansion = false;
 
+private:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
     // Measuring and tables
     void PreMeasureAllItems();
     Vec2 MeasureItemSizeForType(int itemType, int dataIndex);

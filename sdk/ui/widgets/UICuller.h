@@ -24,6 +24,7 @@ public:
     virtual Ref<RectTransform> RTF() const = 0;
     bool IsVisible() const { return _isVisible; }
 
+private:
     void LateUpdate() override;
 
 protected:

@@ -27,11 +27,11 @@ public:
     float _duration = 0.25f;
     Curve _curve = BasicCurve();
 
+private:
     void OnCreate() override { _orgScale = GetTransform()->LocalScale(); }
     void OnEnable() override { GetTransform()->SetLocalScale(_orgScale); }
     void OnDisable() override;
 
-private:
     RoutineHandle _coPlayAnimation;
     Vec3 _orgScale{0};
 };
