@@ -24,6 +24,7 @@ CurrencyToAmount RefundOf(const ItemRuntimeData& item)
 {
     CurrencyToAmount refund;
     const ItemUpgradeTiers* tiers = item.ItemDataReference->UpgradeTiers();
+    // Capped at the tier list, which a level past it would index beyond.
     const int reached = tiers ? std::min(item.Level(), Count(tiers->m_Upgrades)) : 0;
     for (int tier = 1; tier < reached; ++tier)
         for (const PriceInfo& price : tiers->m_Upgrades[tier].m_Prices)

@@ -25,6 +25,10 @@ public:
     static inline Ref<DismantleUI> Instance;
 
     void Show(OwnedItem item);
+    void OnDismantleButtonClick();
+    void OnCloseButtonClick();
+    /// Redraws the item's card and slot, and its copies' in shared-level mode.
+    void UpdateAllView();
 
 private:
     void OnCreate() override;
@@ -36,10 +40,7 @@ private:
         if (ItemInfoPanel::Instance)
             ItemInfoPanel::Instance->SetCovered(covered);
     }
-    void OnDismantleButtonClick();
-    void OnCloseButtonClick();
     void OnRewardsCollected();
-    void UpdateAllView();
 
     Ref<Button> m_DismantleButton, m_CloseButton;
     Ref<RewardClaimCardView> m_MainItem;

@@ -131,6 +131,7 @@ std::string ItemMergePanel::SplitCamelCase(std::string_view text)
 
 void ItemMergePanel::OnCreate()
 {
+    // On creation rather than on the first frame, so that merge mode, which needs the sorter, can open before it.
     _itemSorter = &m_PlayerInventoryUI->m_ItemSorter;
     m_AutoMergeButton->OnClick.Subscribe(this, &ItemMergePanel::OnAutoMergeButtonClick);
 }

@@ -64,17 +64,16 @@ public:
     /// "StatHealth" reads "Stat Health".
     static std::string SplitCamelCase(std::string_view text);
 
-    /// The preview, which is never owned.
-    OwnedItem MergedItem;
-
-private:
-    void OnCreate() override;
+    /// Ascends the first equipped item, or the first, and removes the other two. Gives the survivor.
     OwnedItem MergeInternal(const Items& items);
     void ChosenFirstItem();
-    void ClearSlot(EquipSlotView& slot, bool showCard = true);
     void UpdateDetailPanelState();
     void DisplayPerkAndStatInfo(const ItemRuntimeData& item);
     void UpdateTierStatDisplay(int targetLevel);
+
+private:
+    void OnCreate() override;
+    void ClearSlot(EquipSlotView& slot, bool showCard = true);
 
     std::vector<Ref<EquipSlotView>> m_SourceItemSlots;
     Ref<EquipSlotView> m_MergedSlotView;
@@ -86,6 +85,12 @@ private:
     Ref<SceneObject> m_InstructionText, m_StatsPanel;
     Ref<Text> m_StatNameText, m_tierLevelText, m_PerkValueText;
     ItemSorter* _itemSorter = nullptr;
+
+public:
+    /// The preview, which is never owned.
+    OwnedItem MergedItem;
+
+private:
     ItemSorter::SortBy _previousSortMode = ItemSorter::SortBy::Part;
     /// The rounded value of slot 0's item, not a level.
     int _tempCurrentLevel = 0;
