@@ -24,7 +24,10 @@ class FilterButtonController;
 }
 using UI::Utilities::FilterButtonController;
 class ItemsSection;
+namespace ItemInventorySystem::UI {
 class PlayerInventoryUI;
+}
+using ItemInventorySystem::UI::PlayerInventoryUI;
 struct ItemClickEventArgs;
 
 /// The inventory's merge mode: three items of one kind and rarity become one of the next rarity.

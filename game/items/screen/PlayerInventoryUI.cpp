@@ -37,6 +37,9 @@
 namespace Pelanor {
 
 REGISTER(PlayerInventoryButtonContext, m_ZodePreviewController, m_InventoryQualitySettingHandler);
+
+namespace ItemInventorySystem::UI {
+
 REGISTER(PlayerInventoryUI, m_EquipSlotsPanel, m_MergeTutorial, m_MergeButtonHandler, m_BestItemEquipTutorial,
          m_BestItemsHandler, m_CloseButton, m_BestEquipButton, m_LoadoutUIWidget, m_ItemCardViewPrefab,
          m_CurrencyRewardCardPrefab, m_InventoryTab, m_ScrollRect, m_ItemsSection, m_ScrollsSection, m_TrinketSection,
@@ -63,8 +66,8 @@ void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
     const Ref<BottomBarStateController> button =
         dynamic_cast<BottomBarStateController*>(context->FeatureUnlock().Get());
     const auto scene = context->ButtonObject()->GetComponent<PlayerInventoryButtonContext>();
-    _zodePreviewController = scene->m_ZodePreviewController;
-    _inventoryQualitySettingHandler = scene->m_InventoryQualitySettingHandler;
+    _zodePreviewController = scene->ZodePreviewController();
+    _inventoryQualitySettingHandler = scene->InventoryQualitySettingHandler();
     GetComponentInChildren<ZodePreviewInputHandler>(Inactive::Include)->Initialize(_zodePreviewController);
     for (const Ref<ItemGridTutorial>& tutorial : GetComponents<ItemGridTutorial>())
         tutorial->Initialize(button);
@@ -383,5 +386,7 @@ Ref<ItemCardView> PlayerInventoryUI::GetFirstItemToEquip() const
 }
 
 Ref<Transform> PlayerInventoryUI::GetCloseButtonTransform() const { return m_CloseButton->GetTransform(); }
+
+} // namespace ItemInventorySystem::UI
 
 } // namespace Pelanor

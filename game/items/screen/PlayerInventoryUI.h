@@ -39,9 +39,17 @@ class PlayerInventoryButtonContext : public Component {
     ENGINE_TYPE(PlayerInventoryButtonContext, Component)
 
 public:
-    Ref<ZodePreviewController> m_ZodePreviewController;
-    Ref<InventoryQualitySettingHandler> m_InventoryQualitySettingHandler;
+    Ref<Pelanor::ZodePreviewController> ZodePreviewController() const { return m_ZodePreviewController; }
+    Ref<Pelanor::InventoryQualitySettingHandler> InventoryQualitySettingHandler() const
+    {
+        return m_InventoryQualitySettingHandler;
+    }
+
+    Ref<Pelanor::ZodePreviewController> m_ZodePreviewController;
+    Ref<Pelanor::InventoryQualitySettingHandler> m_InventoryQualitySettingHandler;
 };
+
+namespace ItemInventorySystem::UI {
 
 /// The gear screen: the crab between its slots, over a card for every owned item and the currencies.
 class PlayerInventoryUI : public UIPanel, public IButtonInitializedPopup {
@@ -73,17 +81,9 @@ public:
 
     /// In the order of the owned items, not of the grid.
     const ItemSorter::Cards& ItemCards() const { return _itemCards; }
-
-    Ref<EquipSlotsPanel> m_EquipSlotsPanel;
-    Ref<MergeTutorial> m_MergeTutorial;
-    Ref<BestItemEquipTutorial> m_BestItemEquipTutorial;
-    Ref<BestItemsHandler> m_BestItemsHandler;
-    Ref<WeaponSelectionPanel> m_WeaponSelectionPanel;
-    ItemSorter m_ItemSorter;
-
-    bool IsInitialized = false;
-    Event<> OnInitialize;
-    Event<> OnBeforeUIClose;
+    Ref<Pelanor::WeaponSelectionPanel> WeaponSelectionPanel() const { return m_WeaponSelectionPanel; }
+    Ref<Pelanor::MergeTutorial> MergeTutorial() const { return m_MergeTutorial; }
+    Ref<Pelanor::BestItemsHandler> BestItemsHandler() const { return m_BestItemsHandler; }
 
 private:
     void OnCreate() override;
@@ -112,29 +112,56 @@ private:
 
     static inline Ref<PlayerInventoryUI> _instance;
 
+public:
+    Ref<EquipSlotsPanel> m_EquipSlotsPanel;
+    Ref<Pelanor::MergeTutorial> m_MergeTutorial;
+
+private:
     Ref<MergeButtonHandler> m_MergeButtonHandler;
-    Ref<ItemMergePanel> m_ItemMergePanel;
+
+public:
+    Ref<BestItemEquipTutorial> m_BestItemEquipTutorial;
+    Ref<Pelanor::BestItemsHandler> m_BestItemsHandler;
+
+private:
     Ref<Button> m_CloseButton, m_BestEquipButton;
     Ref<UIWidget> m_LoadoutUIWidget;
     Prefab<ItemCardView> m_ItemCardViewPrefab;
     Prefab<CardViewBase> m_CurrencyRewardCardPrefab;
+    Ref<ZodePreviewController> _zodePreviewController;
+    Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
     Ref<TabGroup> m_InventoryTab;
     Ref<ScrollView> m_ScrollRect;
     Ref<ItemsSection> m_ItemsSection, m_ScrollsSection, m_TrinketSection, m_ResourceSection;
     LocalizedString m_ScrollsLabel, m_ResourcesLabel, m_TrinketsLabel;
     /// Rebuilt once the screen opens.
     std::vector<Ref<RectTransform>> m_LayoutRects;
-    /// Shown even at a balance of zero, as scrolls are.
-    std::vector<Ref<Currency>> m_MustIncludeCurrencies;
-
-    ItemEquipmentSystem* _equipmentSystem = nullptr;
-    Ref<ZodePreviewController> _zodePreviewController;
-    Ref<InventoryQualitySettingHandler> _inventoryQualitySettingHandler;
     ItemSorter::Cards _itemCards;
     /// Those of the section built last.
     std::vector<Ref<CardViewBase>> _currencyCards;
+
+public:
+    ItemSorter m_ItemSorter;
+
+private:
+    Ref<ItemMergePanel> m_ItemMergePanel;
+    ItemEquipmentSystem* _equipmentSystem = nullptr;
+    /// Shown even at a balance of zero, as scrolls are.
+    std::vector<Ref<Currency>> m_MustIncludeCurrencies;
+
+public:
+    Ref<Pelanor::WeaponSelectionPanel> m_WeaponSelectionPanel;
+    bool IsInitialized = false;
+    Event<> OnInitialize;
+    Event<> OnBeforeUIClose;
+
+private:
     OrderedMap<Ref<Currency>, Ref<CardViewBase>> _cardsShownAtZero;
     RoutineHandle _layoutRefresh;
 };
+
+} // namespace ItemInventorySystem::UI
+
+using ItemInventorySystem::UI::PlayerInventoryUI;
 
 } // namespace Pelanor

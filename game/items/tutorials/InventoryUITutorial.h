@@ -16,7 +16,10 @@ class CollectRewardUI;
 }
 using ObjectiveSystem::CollectRewardUI;
 class InventorySlotUnlocker;
+namespace ItemInventorySystem::UI {
 class PlayerInventoryUI;
+}
+using ItemInventorySystem::UI::PlayerInventoryUI;
 
 /// Opens the inventory to the player with a quest's gear, and the claws' slots with the weapon of a boss.
 class InventoryUITutorial : public ItemGridTutorial {

@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class ItemMergePanel;
+namespace ItemInventorySystem::UI {
 class PlayerInventoryUI;
+}
+using ItemInventorySystem::UI::PlayerInventoryUI;
 struct ItemClickEventArgs;
 
 /// Walks the player through a first merge. The merge button stays hidden until it has begun.
