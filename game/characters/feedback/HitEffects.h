@@ -40,8 +40,10 @@ private:
 class FeedbackPlayerHitEffect : public Component, public IHitEffect {
     ENGINE_TYPE(FeedbackPlayerHitEffect, Component)
 
+public:
     void OnDamage(int, int, HealthComponent::DamageType, bool, std::optional<DamageType>) override;
 
+private:
     Ref<Timeline> m_Feedbacks;
 };
 

@@ -61,8 +61,12 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
     void OnEnable() override;
     void Update() override;
+
+protected:
     virtual const BaseCollectibleDataSetter& TestDataSetter() const = 0;
     /// Whether creation lets `TestDataSetter` give the pickup its data.
     virtual bool SetsUpFromDataSetter() const { return true; }

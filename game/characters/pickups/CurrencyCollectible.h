@@ -27,9 +27,10 @@ public:
     void Collect() override;
     void SetCollectibleData(Ref<ICollectibleItemData> data) override;
 
-private:
+protected:
     const BaseCollectibleDataSetter& TestDataSetter() const override { return m_CurrencyDataSetter; }
 
+private:
     CurrencyCollectibleDataSetter m_CurrencyDataSetter;
     /// For a currency without a model of its own.
     OptionalRef<SpriteRenderer> m_Icon;

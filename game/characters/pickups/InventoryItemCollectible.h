@@ -38,9 +38,10 @@ public:
     int Level = 0;
     Pelanor::Rarity Rarity = Pelanor::Rarity::Common;
 
-private:
+protected:
     const BaseCollectibleDataSetter& TestDataSetter() const override { return m_InventoryItemDataSetter; }
 
+private:
     /// Never, unless above 0.
     float m_AutoCollectionTime = -1;
     Ref<SpriteRenderer> m_Icon;

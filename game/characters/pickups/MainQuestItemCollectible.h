@@ -33,8 +33,12 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+
+protected:
     const BaseCollectibleDataSetter& TestDataSetter() const override { return m_MainQuestDataSetter; }
     bool SetsUpFromDataSetter() const override { return false; }
+
+private:
     void OnBackpackDropped();
 
     float m_AutoCollectionTime = 2;
