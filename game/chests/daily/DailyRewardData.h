@@ -17,12 +17,14 @@ public:
 class FirstDungeonUnlockedRequirement : public IDailyRewardRequirement {
     ENGINE_TYPE(FirstDungeonUnlockedRequirement, IDailyRewardRequirement)
 
+public:
     bool IsMet() const override;
 };
 
 class BossResummonUnlockedRequirement : public IDailyRewardRequirement {
     ENGINE_TYPE(BossResummonUnlockedRequirement, IDailyRewardRequirement)
 
+public:
     bool IsMet() const override;
 };
 

@@ -25,8 +25,10 @@ public:
     void PlayRayParticle();
     void PlayUnboxParticle();
 
-protected:
+private:
     void OnCreate() override;
+
+protected:
     /// Faces the crab from `position`, turned a quarter about its own vertical axis.
     void FaceCrab(Ref<Transform> body, Vec3 position) const;
     void ShrinkAway(Ref<Transform> body);

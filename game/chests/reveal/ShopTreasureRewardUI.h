@@ -21,11 +21,17 @@ public:
     }
     bool CanSkipRewardReveal() const { return !_hasRevealedFrontside; }
 
-private:
+protected:
     void SetInstance() override { Instance = this; }
+
+private:
     void OnCreate() override;
     void OnDestroy() override;
+
+protected:
     void CollectReward() override;
+
+private:
     void ConfigureRevealPlayer();
     void ResetPhaseState();
     Sequence BeginPhase();

@@ -27,8 +27,12 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
+
+protected:
     void SetInstance() override { TreasureInstance = this; }
     void CollectReward() override;
+
+private:
     void BeforeShow() override;
     void BeforeHide() override;
     void AfterHide() override;

@@ -104,10 +104,11 @@ public:
     std::shared_ptr<IRewardData> RewardData;
     Event<Ref<CardViewBase>> Clicked;
 
-protected:
+private:
     void OnCreate() override;
     void OnDestroy() override;
 
+protected:
     bool m_UseBackground = false;
     OptionalRef<Image> m_Bg;
     OptionalRef<Sprite> m_DefaultBg;

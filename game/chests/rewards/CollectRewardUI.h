@@ -31,15 +31,23 @@ public:
               Action onComplete = {}, Action onGrant = {});
     static RewardList RewardDataList(std::shared_ptr<IRewardData> rewardData) { return {std::move(rewardData)}; }
 
+protected:
     Sequence PlayShow() override;
+
+private:
     Sequence PlayHide() override;
 
+public:
     /// After `onComplete`.
     Event<> OnUIClosed;
 
 protected:
     void OnCreate() override;
+
+private:
     void AfterShow() override;
+
+protected:
     void AfterHide() override;
     virtual void SetInstance();
     virtual void CollectReward();

@@ -169,7 +169,10 @@ public:
     Ref<Transform> AnimationRoot() const;
     bool IsFrontsideVisible() const;
 
+private:
     void OnCreate() override;
+
+public:
     void RefreshForReward(std::optional<Rarity> rarity);
     void ShowBacksideImmediate();
     void ShowFrontsideImmediate();

@@ -33,10 +33,9 @@ public:
     /// After every press outside it.
     Event<> OnCompleteHide;
 
-protected:
+private:
     void OnCreate() override { HideRewardWidget(); }
 
-private:
     void Update() override;
     bool IsPointerInsidePreview() const;
     /// The first finger, or the mouse: the platform gives them as one pointer.

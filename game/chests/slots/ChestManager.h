@@ -36,8 +36,10 @@ public:
     bool IsInitialized = false;
     Event<std::vector<TreasureChestSlotData>&> OnDataInitialized;
 
-private:
+protected:
     void OnSingletonEnabled() override { InitializeTreasureChestData(); }
+
+private:
     void InitializeTreasureChestData();
 
     std::vector<TreasureChestSlotData> m_TreasureChestSlots;
