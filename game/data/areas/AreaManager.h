@@ -82,9 +82,11 @@ public:
     /// What a chapter without data has.
     static inline const std::vector<AreaData> EmptyAreas;
 
-private:
+protected:
     void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
+
+private:
     const SubAreaInfo* FindSubArea(SubAreaId id) const;
 };
 

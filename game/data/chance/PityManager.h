@@ -19,9 +19,11 @@ public:
     bool CheckAndProcessPity(std::string_view key, int pityValue);
     void Initialize();
 
-private:
+protected:
     void BeforeSingletonEnabled() override { Log::Info("Pity Manager Singleton : OnEnable"); }
     void OnSingletonEnabled() override { Initialize(); }
+
+private:
     void Load();
 
     OrderedMap<std::string, int> _pityDictionary;

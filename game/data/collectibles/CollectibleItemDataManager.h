@@ -18,9 +18,10 @@ public:
     /// For validations, which run before there is an instance.
     static bool IsRegistered(const Asset& collectible);
 
-private:
+protected:
     void OnSingletonEnabled() override { Initialize(); }
 
+private:
     std::vector<Ref<ICollectibleItemData>> m_CollectibleItemDataList;
 };
 

@@ -62,7 +62,7 @@ public:
     /// Relays the `Update` of every listed currency.
     Event<> OnCurrencyUpdateEvent;
 
-private:
+protected:
     void BeforeSingletonEnabled() override;
     void OnSingletonEnabled() override;
 };

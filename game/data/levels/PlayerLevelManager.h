@@ -35,8 +35,10 @@ public:
     /// True for a second after the level changed.
     static inline bool JustPlayerLeveledUp = false;
 
-private:
+protected:
     void OnSingletonEnabled() override;
+
+private:
     void OnGameplaySceneLoaded();
     void OnXpUpdated();
     int64_t ClampXpGain(int64_t amount) const;

@@ -62,7 +62,7 @@ public:
     Event<Ref<EnemyEntityData>> OnKillCountRecordUpdated;
     Event<Ref<ItemData>> OnItemReceivedRecordUpdated;
 
-private:
+protected:
     void OnSingletonEnabled() override { Initialize(); }
 };
 

@@ -51,8 +51,11 @@ public:
     void Validate(Problems& problems) const override;
     /// Forgets the remote values of the listed field assets.
     void Cleanup() override;
+
+private:
     void OnEnable() override;
 
+public:
     std::vector<RemoteConfigLocalTestKey> m_RemoteConfigDataFields;
     std::vector<ABTestDataSets> TestDataSets;
 

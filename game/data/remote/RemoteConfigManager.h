@@ -55,8 +55,10 @@ public:
     void Validate(Problems& problems) const override;
     void Cleanup() override;
 
-private:
+protected:
     void OnSingletonEnabled() override { InitializeDefaultValues(); }
+
+private:
     std::vector<IRemoteData*> AllValues() const;
     void ResetAll() const;
     void Bind();

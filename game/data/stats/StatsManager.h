@@ -78,8 +78,10 @@ public:
     /// Stops listening; the values stay.
     void Cleanup() override;
 
-private:
+protected:
     void OnSingletonEnabled() override;
+
+private:
     void OnStatUpgraded(Ref<UpgradableStatSo>) { CalculateStats(); }
 
     /// None before initialisation.

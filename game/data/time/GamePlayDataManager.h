@@ -39,8 +39,10 @@ public:
     /// Nothing follows a change of bucket besides the reports that `Tick` sends.
     void OnTimeBucketChanged() {}
 
-private:
+protected:
     void OnSingletonEnabled() override { Initialize(); }
+
+private:
     void OnGameplaySceneLoaded();
     void BuildBuckets();
     void LoadFirstInstallVersion();

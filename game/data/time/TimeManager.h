@@ -24,8 +24,10 @@ public:
     static inline Event<> OnTimeForwardByTenMinute;
     static inline Event<> OnTimeForwardByAnHour;
 
-private:
+protected:
     void OnSingletonEnabled() override { Initialize(); }
+
+private:
     static void ClearEvents();
 };
 

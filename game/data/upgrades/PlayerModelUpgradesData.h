@@ -41,8 +41,9 @@ struct PlayerModelData {
 class PlayerModelUpgradesData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(PlayerModelUpgradesData, Asset)
 
-public:
     void OnEnable() override;
+
+public:
     void Cleanup() override { Tier = -1; }
 
     int TotalUpgrade() const { return Count(AllUpgrades()); }
