@@ -157,9 +157,10 @@ public:
     void FastForwardClearLimitByAnHour() { FastForwardClearLimit(TimeSpan::TicksPerHour); }
     void KillAllDungeonEnemies();
 
-private:
+protected:
     void OnSingletonEnabled() override { Initialize(); }
 
+private:
     bool MayEnter(Ref<DungeonLevel> dungeon, int tierIndex, bool isPlayerEntry) const;
     void RunDownloadGate(Ref<DungeonLevel> dungeon, Action onReady, Action onCancelled);
     void BeginSwitch();

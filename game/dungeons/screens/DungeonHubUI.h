@@ -40,9 +40,13 @@ public:
     void OpenFromButton() override;
     void Initialize(Ref<IPopupButtonContext>) override {}
     void Close();
+
+private:
     Sequence PlayShow() override;
     /// The sequence ends once the exit has played and the panel is hidden.
     Sequence PlayHide() override;
+
+public:
     bool IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const;
 
 private:

@@ -56,8 +56,10 @@ public:
     void OnEntityDied(Ref<Entity> entity) override;
     void OnAllEntitiesDeath() override;
 
-protected:
+private:
     void OnCreate() override;
+
+protected:
     void ConfigureSpawnedEntity(Ref<EnemyEntity> enemyEntity) override;
 
 private:

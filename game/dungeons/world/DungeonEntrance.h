@@ -25,9 +25,13 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
     void OnPlayerEntered(Ref<SceneObject> trigger, Ref<Collider> other) override;
     void OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> other) override;
     void OnInteractButtonClick() override;
+
+private:
     /// Gives the registered dungeon, or none with an error.
     Ref<DungeonLevel> Discover() const;
 
