@@ -47,10 +47,11 @@ public:
     static inline Ref<InGameAreaPopupUI> Instance;
 
     void Show(Ref<AreaPack> pack);
+
+private:
     Sequence PlayShow() override;
     Sequence PlayHide() override;
 
-private:
     void OnCreate() override;
     void OnDestroy() override;
     void AfterShow() override;

@@ -130,12 +130,14 @@ public:
     Event<> OnRewardClaimed;
     Event<> OnPlayerLevelUp;
 
-private:
+protected:
     void OnSingletonEnabled() override
     {
         CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
         Initialize();
     }
+
+private:
     void OnPlayerLevelledUp(int level);
     void OnStep1Purchased() { SetPremiumPassAsPurchased(1); }
     void OnStep2Purchased() { SetPremiumPassAsPurchased(2); }

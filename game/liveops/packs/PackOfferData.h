@@ -79,7 +79,11 @@ public:
     virtual bool IsRewardAvailable() = 0;
     virtual bool StopsAfterFirstDuration() { return false; }
     virtual bool CanShowAsStartingPopup();
+
+protected:
     void OnEnable() override;
+
+public:
     /// The developer reset: locked, clock not started.
     virtual void ResetData();
     /// A new cycle of the clock has begun.

@@ -44,7 +44,11 @@ public:
     bool IsRewardAvailable() override;
     bool CanShowAsStartingPopup() override;
     bool StopsAfterFirstDuration() override;
+
+private:
     void OnEnable() override;
+
+public:
     /// The clock hides its interval while the pack stops after its first shown period.
     void UpdateRepeatTimeInspectorState();
     void Validate(Problems& problems) const override;

@@ -56,9 +56,13 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+protected:
     virtual bool PlaysClickSound() const { return true; }
     Ref<Button> ElementButton() const;
 
@@ -89,8 +93,10 @@ public:
     void TryToUnlock(Action onComplete) override;
     void ShowInstantButton() override;
 
-protected:
+private:
     void OnCreate() override;
+
+protected:
     bool PlaysClickSound() const override { return false; }
 };
 

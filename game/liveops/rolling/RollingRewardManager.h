@@ -79,12 +79,14 @@ public:
     Event<> OnDurationExpired;
     Event<> OnAllRewardsClaimed;
 
-private:
+protected:
     void OnSingletonEnabled() override
     {
         CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
         Initialize();
     }
+
+private:
     void ApplyRemoteConfigOverride();
     void HandTimerCallbacks();
     void RebuildRewardListForCurrentState();

@@ -100,8 +100,12 @@ public:
     void Initialize(Ref<IPopupButtonContext> context) override;
     void OpenFromButton() override { PlayShow(); }
     Sequence PlayShow() override;
+
+private:
     void BeforeShow() override;
     void AfterHide() override;
+
+public:
     void PlayHideSequence();
     void SetOnPopupFullyClosed(Action callback) { _onPopupFullyClosed = std::move(callback); }
     /// Developer hooks: the claim animation on the front card, without claiming anything.

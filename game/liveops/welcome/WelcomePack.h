@@ -30,8 +30,10 @@ public:
     /// The store has confirmed the purchase.
     void OnPurchased();
 
+private:
     void OnEnable() override;
 
+public:
     RewardList Rewards;
 };
 
