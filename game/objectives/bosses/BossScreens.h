@@ -31,7 +31,11 @@ public:
     static inline Ref<BossIntroUI> Instance;
 
     void ShowBossInfo(const std::string& bossName, int difficulty, const std::vector<DamageAffinity>& affinities);
+
+private:
     Sequence PlayShow() override;
+
+public:
     void BannerDropAnimation();
     void OnFightButtonClicked();
 

@@ -50,9 +50,9 @@ protected:
     virtual void Watch(T&) {}
     T& Tracking() const { return *_tracker; }
 
-private:
     ObjectiveTracker* Tracker() const final { return _tracker.get(); }
 
+private:
     std::shared_ptr<T> _tracker = std::make_shared<T>();
 };
 
@@ -112,9 +112,10 @@ public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
 
-private:
+protected:
     void Watch(SaveSystemBoolKeyTracker& tracker) override { tracker.Setup(_saveSystemBoolKey); }
 
+private:
     OptionalRef<ObjectiveSceneObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 
@@ -149,9 +150,10 @@ public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
 
-private:
+protected:
     void Watch(PlayerReachedAreaTracker& tracker) override { tracker.Setup(m_AreaTriggerKey); }
 
+private:
     OptionalRef<ObjectiveSceneObjectKey> m_AreaTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 };
@@ -185,8 +187,10 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     virtual int ExtraAdditionForChecking() const = 0;
 
-private:
+protected:
     void Watch(StatLevelTracker& tracker) override;
+
+private:
     virtual bool IsFarm() const { return false; }
 
     Ref<UpgradableStatSo> m_UpgradeStat;
@@ -268,10 +272,11 @@ public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
 
-private:
+protected:
     void Watch(ResummonSpecificBossTracker& tracker) override { tracker.Setup(m_BossZoneKey); }
     void OnReadyToCollect() override { Tracking().Reset(); }
 
+private:
     Ref<ObjectiveSceneObjectKey> m_BossZoneKey;
     OptionalRef<EnemyEntityData> m_BossDataForTitle;
 };
@@ -304,9 +309,10 @@ public:
     void Start() override;
     IFocusTarget* FocusTarget() const override;
 
-private:
+protected:
     ObjectiveTracker* Tracker() const override { return m_ClearPreyZoneTracker.get(); }
 
+private:
     std::shared_ptr<ClearPreyZoneTracker> m_ClearPreyZoneTracker;
     OptionalRef<EnemyEntityData> m_EntityDataForTitle;
     std::shared_ptr<ObjectiveFocusOnEntity> m_FocusTarget;
@@ -341,9 +347,10 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 
-private:
+protected:
     void Watch(StartResearchTracker& tracker) override { tracker.Setup(m_ResearchNode); }
 
+private:
     Ref<ResearchNodeData> m_ResearchNode;
 };
 
@@ -375,11 +382,12 @@ public:
     Ref<Sprite> GetIcon() const override;
     void OnInitialize() override;
 
-private:
+protected:
     /// Counted from 1 by the designer, from 0 by the dungeon.
     void Watch(ClearDungeonTierTracker& tracker) override { tracker.Setup(m_DungeonKey, m_Tier - 1); }
     void OnReadyToCollect() override { Tracking().Reset(); }
 
+private:
     Ref<ObjectiveSceneObjectKey> m_DungeonKey;
     OptionalRef<DungeonLevel> m_DungeonForTitle;
     int m_Tier = 1;
@@ -397,10 +405,11 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 
-private:
+protected:
     void Watch(SaveSystemBoolKeyTracker& tracker) override;
     void WhileUnmet() override;
 
+private:
     bool _wasAlreadyUnlocked = false;
 };
 
@@ -414,9 +423,11 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override { StartLesson(true); }
 
-private:
+protected:
     void Watch(SaveSystemBoolKeyTracker& tracker) override;
     void WhileUnmet() override;
+
+private:
     void StartLesson(bool enableClickRestriction);
 
     bool _wasAlreadyUnlocked = false;
@@ -450,9 +461,11 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override { StartLesson(true); }
 
-private:
+protected:
     void Watch(BestGearTracker& tracker) override { tracker.Setup(m_GearType); }
     void WhileUnmet() override { StartLesson(false); }
+
+private:
     void StartLesson(bool enableClickRestriction);
 
     ItemTypes m_GearType = ItemTypes::WEAPON;
@@ -468,9 +481,11 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override { StartLesson(true); }
 
-private:
+protected:
     void Watch(SaveSystemBoolKeyTracker& tracker) override;
     void WhileUnmet() override { StartLesson(false); }
+
+private:
     void StartLesson(bool enableClickRestriction);
 };
 
@@ -498,7 +513,7 @@ public:
     void OnInitialize() override { ChangeableTitle = false; }
     void ClickableAction() override;
 
-private:
+protected:
     /// Lays out a chest when there is none to bring.
     void WhileUnmet() override;
 };

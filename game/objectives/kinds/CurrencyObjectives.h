@@ -44,9 +44,10 @@ public:
     CollectCurrencyFromPreyZoneObjective() { CollectCurrencyFromPreyZoneObjective::OnInitialize(); }
     void OnInitialize() override;
 
-private:
+protected:
     void BeforeTracking() override;
 
+private:
     OptionalRef<ObjectiveSceneObjectKey> m_PreyZoneKey;
 };
 

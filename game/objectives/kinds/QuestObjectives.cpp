@@ -91,9 +91,10 @@ public:
         Tracking().CheckForCompletion();
     }
 
-private:
+protected:
     void Watch(SideQuestTracker& tracker) override { tracker.Setup(m_SideQuest, m_RequiredStatus); }
 
+private:
     Ref<BaseSideQuest> m_SideQuest;
     OptionalRef<ObjectiveSceneObjectKey> m_SideQuestGiverKey;
     BaseSideQuest::Milestone m_RequiredStatus = BaseSideQuest::Milestone::Accepted;
@@ -178,12 +179,14 @@ public:
 private:
     bool IsTracked() const { return !m_MainQuestKey || m_MainQuestKey->BelongsToCurrentChapter(); }
 
+protected:
     void Watch(CompleteMainQuestTracker& tracker) override
     {
         if (IsTracked())
             tracker.Setup(_mainQuest);
     }
 
+private:
     OptionalRef<ObjectiveSceneObjectKey> m_MainQuestKey;
     Ref<MainQuest> _mainQuest;
 };

@@ -53,9 +53,10 @@ public:
     void Setup(Ref<Pelanor::BlackMarketUpgradeData> data);
     void CheckForCompletion();
 
-private:
+protected:
     void OnCounted() override;
 
+private:
     Ref<Pelanor::BlackMarketUpgradeData> _blackMarketUpgradeData;
 };
 

@@ -45,8 +45,12 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+
+protected:
     void OnPlayerEnteredTrigger() override;
     void OnInteractButtonClick() override;
+
+private:
     Routine Deliver(Ref<MainQuestItemCollectible> item);
     void CheckCompletion();
     void FindItemHolder();

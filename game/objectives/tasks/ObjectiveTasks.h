@@ -57,9 +57,10 @@ class AutoCurrencyMatch : public OrderedTask {
 public:
     static void TopUp(Ref<Currency> currency, int64_t value);
 
-private:
+protected:
     void Act() override { TopUp(m_Currency, m_ValueToMatch); }
 
+private:
     OptionalRef<Currency> m_Currency;
     int m_ValueToMatch = 0;
 };
@@ -108,8 +109,10 @@ private:
 class SaveSystemBoolKeySetterTask : public OrderedTask {
     ENGINE_TYPE(SaveSystemBoolKeySetterTask, OrderedTask)
 
+protected:
     void Act() override;
 
+private:
     OptionalRef<SaveSystemBoolKey> m_BoolKey;
     bool m_ValueToSet = false;
 };
@@ -120,7 +123,7 @@ class UnlockBossResummonTask : public OrderedTask {
 public:
     UnlockBossResummonTask() : OrderedTask(Order::Completed) {}
 
-private:
+protected:
     void Act() override;
 };
 
@@ -130,7 +133,7 @@ class UnlockDungeonHubTask : public OrderedTask {
 public:
     UnlockDungeonHubTask() : OrderedTask(Order::Completed) {}
 
-private:
+protected:
     void Act() override;
 };
 
@@ -140,7 +143,7 @@ class UnlockResearchLabTask : public OrderedTask {
 public:
     UnlockResearchLabTask() : OrderedTask(Order::Completed) {}
 
-private:
+protected:
     void Act() override;
 };
 
