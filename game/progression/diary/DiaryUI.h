@@ -40,10 +40,8 @@ private:
     void OnCreate() override;
     void Start() override;
 
-public:
     Sequence PlayShow() override;
 
-private:
     void BeforeShow() override;
     void AfterShow() override;
     void BeforeHide() override;

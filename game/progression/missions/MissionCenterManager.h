@@ -35,7 +35,7 @@ public:
     void ResetAllData();
     int CountCollectableRewards() const;
 
-private:
+protected:
     void OnSingletonEnabled() override;
 
 public:

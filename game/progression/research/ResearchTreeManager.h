@@ -79,9 +79,10 @@ public:
 
     void Validate(Problems& problems) const override;
 
-private:
+protected:
     void OnSingletonEnabled() override;
 
+private:
     Ref<Currency> m_ResearchTicketCurrency;
     CustomTimeSpan m_AdSkipDuration;
     OptionalRef<MainObjectiveEventSO> m_LabUnlockObjective;

@@ -47,9 +47,11 @@ public:
     std::string LevelText() const override;
     bool HasCurrencyForNextUpgrade() const;
 
-private:
+protected:
     OptionalRef<BaseUpgradeData> UpgradeSet() const override;
     void OnUpgraded() override;
+
+private:
     bool IsCapped() const;
     void UpdateStatButton();
 
@@ -72,10 +74,11 @@ public:
                     Ref<CubShopUpgradeData> shop);
     std::string LevelText() const override;
 
-private:
+protected:
     OptionalRef<BaseUpgradeData> UpgradeSet() const override;
     void OnUpgraded() override;
 
+private:
     OptionalRef<CubShopUpgradeData> _cubShopUpgradeData;
     int _currentStatTier = 0;
     int _totalStatTier = 0;
@@ -93,9 +96,10 @@ public:
     void Initialize(Ref<MeatFarmUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
     std::string LevelText() const override;
 
-private:
+protected:
     OptionalRef<BaseUpgradeData> UpgradeSet() const override;
 
+private:
     OptionalRef<MeatFarmUpgradeData> _farmUpgradeData;
     /// The farm screen this row stands on.
     OptionalRef<MeatFarmUpgradeController> _farmController;
