@@ -228,7 +228,7 @@ private:
 class NotificationChestRv : public BadgeSource {
     ENGINE_TYPE(NotificationChestRv, BadgeSource)
 
-private:
+protected:
     void Bind() override
     {
         m_ShopChestUI->OnInit.Subscribe(this, &NotificationChestRv::TakeCardChest);
@@ -243,6 +243,7 @@ private:
         Follow(_chestData, {}, &ShopChestData::OnAdWatchedValueChanged, this, &NotificationChestRv::Refresh);
     }
 
+private:
     void TakeCardChest()
     {
         Follow(_chestData, {}, &ShopChestData::OnAdWatchedValueChanged, this, &NotificationChestRv::Refresh);

@@ -19,10 +19,11 @@ public:
     void Deinitialize() override;
     virtual void Refresh() { OnNotificationUpdate.Raise(); }
 
-protected:
+private:
     void OnCreate() override { Initialize(); }
     void OnDestroy() override { Deinitialize(); }
 
+protected:
     OptionalRef<NotificationBadgeUI> m_NotificationBadgeUI;
     Ref<Tab> m_Tab;
 

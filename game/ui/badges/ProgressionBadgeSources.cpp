@@ -136,6 +136,7 @@ private:
 class NotificationEnemyDiaryTab : public DiaryTabBadge {
     ENGINE_TYPE(NotificationEnemyDiaryTab, DiaryTabBadge)
 
+protected:
     void SubscribeToRecords(bool subscribe) override
     {
         const Ref<GameplayRecords> records = GameplayRecords::Instance;
@@ -156,6 +157,7 @@ class NotificationEnemyDiaryTab : public DiaryTabBadge {
 class NotificationItemDiaryTab : public DiaryTabBadge {
     ENGINE_TYPE(NotificationItemDiaryTab, DiaryTabBadge)
 
+protected:
     void SubscribeToRecords(bool subscribe) override
     {
         const Ref<GameplayRecords> records = GameplayRecords::Instance;
@@ -177,7 +179,7 @@ class NotificationItemDiaryTab : public DiaryTabBadge {
 class NotificationMCAchievementTab : public BadgeSource {
     ENGINE_TYPE(NotificationMCAchievementTab, BadgeSource)
 
-private:
+protected:
     void Bind() override
     {
         if (m_AchievementCollection->RewardCurrency)
@@ -205,6 +207,7 @@ private:
             reward.OnClaim.UnsubscribeAll(this);
     }
 
+private:
     void OnChange() { Show(m_BadgeUI, m_AchievementCollection->CountCollectableRewards(), true); }
 
     Ref<NotificationBadgeUI> m_BadgeUI;
@@ -215,7 +218,7 @@ private:
 class NotificationMCDailyBonus : public BadgeSource {
     ENGINE_TYPE(NotificationMCDailyBonus, BadgeSource)
 
-private:
+protected:
     void Bind() override
     {
         for (DailyBonusData& day : m_DailyBonusCollection->BonusData) {
@@ -233,6 +236,7 @@ private:
         }
     }
 
+private:
     void OnChange() { Show(m_BadgeUI, m_DailyBonusCollection->CountCollectableRewards(), true); }
 
     Ref<NotificationBadgeUI> m_BadgeUI;

@@ -116,7 +116,7 @@ private:
 class NotificationDealPack : public BadgeSource {
     ENGINE_TYPE(NotificationDealPack, BadgeSource)
 
-private:
+protected:
     void Bind() override
     {
         m_DealPackUI->OnDealPackSetup.Subscribe(this, &NotificationDealPack::OnSetup);
@@ -131,6 +131,7 @@ private:
         Follow(_dealPack, {}, &DealPackData::OnCanClaimStateChange, this, &NotificationDealPack::Refresh);
     }
 
+private:
     void OnSetup()
     {
         Follow(_dealPack, m_DealPackUI->DealPack(), &DealPackData::OnCanClaimStateChange, this,
@@ -154,7 +155,7 @@ private:
 class NotificationFreeCurrencyPack : public BadgeSource {
     ENGINE_TYPE(NotificationFreeCurrencyPack, BadgeSource)
 
-private:
+protected:
     void Bind() override
     {
         m_CurrencyPackUI->OnCurrencyPackSetup.Subscribe(this, &NotificationFreeCurrencyPack::OnSetup);
@@ -169,6 +170,7 @@ private:
         Follow(_packData, {}, &CurrencyPack::OnCanClaimStateChange, this, &NotificationFreeCurrencyPack::Refresh);
     }
 
+private:
     void OnSetup()
     {
         Follow(_packData, m_CurrencyPackUI->CurrencyPack, &CurrencyPack::OnCanClaimStateChange, this,
