@@ -60,11 +60,12 @@ public:
     /// For each rarity, the items that start at it or below.
     OrderedMap<Rarity, std::vector<Ref<ItemData>>> RuntimeRarityTable;
 
+protected:
+    void OnSingletonEnabled() override { Initialize(); }
+
 private:
     // The JSON itself: content keeps no separate text files.
     std::string m_AllItemsJson;
-
-    void OnSingletonEnabled() override { Initialize(); }
 };
 
 } // namespace Data

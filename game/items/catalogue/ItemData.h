@@ -71,7 +71,10 @@ public:
     void ExportJson();
     void ImportJson();
 
+private:
     void OnEnable() override;
+
+public:
     /// Forgets the shared level, which only a save may set.
     void Cleanup() override { CurrentLevel = 1; }
     /// A new starting rarity moves the item in the catalogue's rarity table.

@@ -82,7 +82,7 @@ public:
     Event<> NewItemEvent;
     ItemCreationHelper m_ItemCreationHelper;
 
-private:
+protected:
     void OnSingletonEnabled() override;
 };
 

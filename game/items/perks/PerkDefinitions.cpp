@@ -60,6 +60,7 @@ REGISTER(WeaponMaxTargetSetterPerk);
 class StatsUpgradePerk : public BaseRarityPerk {
     ENGINE_TYPE(StatsUpgradePerk, BaseRarityPerk)
 
+public:
     std::string GetPerkDescription(const BasePerkDrawer* values, bool useColor) const override
     {
         return Describe(PerkLocalization().StatsUpgradeDescription, values, useColor);
@@ -70,6 +71,7 @@ class StatsUpgradePerk : public BaseRarityPerk {
         return Describe(PerkLocalization().StatsUpgradeSimple, values, useColor);
     }
 
+private:
     std::string Describe(const LocalizedString& text, const BasePerkDrawer* values, bool useColor) const
     {
         return GetLocalizedPerkText(text, m_StatItem->LocalizedLabel.Get(), GetFormattedValue(values, useColor, "%"));
@@ -82,6 +84,7 @@ REGISTER(StatsUpgradePerk, m_StatItem);
 class LifeIncreaseOnKillPerk : public BaseRarityPerk {
     ENGINE_TYPE(LifeIncreaseOnKillPerk, BaseRarityPerk)
 
+public:
     const Type& GetPerkDrawer() const override { return EmptyPerkDrawer::StaticType(); }
 
     std::string GetPerkDescription(const BasePerkDrawer*, bool) const override
@@ -100,6 +103,7 @@ REGISTER(LifeIncreaseOnKillPerk);
 class CustomPerk : public BaseRarityPerk {
     ENGINE_TYPE(CustomPerk, BaseRarityPerk)
 
+public:
     const Type& GetPerkDrawer() const override { return SingleStringPerkDrawer::StaticType(); }
 
     std::string GetPerkDescription(const BasePerkDrawer* values, bool) const override

@@ -50,9 +50,11 @@ REGISTER(WeaponPerkHandler);
 class WeaponMaxTargetSetterBasedOnPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponMaxTargetSetterBasedOnPerk, WeaponPerkHandler)
 
+protected:
     bool ActsOnHits() const override { return false; }
     void OnInitialized(const ItemRuntimeData&) override { ChangeMaxTargetCount(); }
 
+private:
     void ChangeMaxTargetCount()
     {
         const int targets =
@@ -65,15 +67,20 @@ REGISTER(WeaponMaxTargetSetterBasedOnPerk);
 class WeaponKnockbackPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponKnockbackPerk, WeaponPerkHandler)
 
+protected:
     bool ActsOnHits() const override { return false; }
+
+private:
     void OnCreate() override
     {
         WeaponPerkHandler::OnCreate();
         _knockbackHandler = GetComponent<WeaponKnockbackHandler>();
     }
 
+protected:
     void OnInitialized(const ItemRuntimeData&) override { OnWeaponInitialized(); }
 
+private:
     void OnWeaponInitialized()
     {
         _knockbackChance = 0;
@@ -97,6 +104,7 @@ class WeaponShockwaveDamageBasedOnPerk : public WeaponPerkHandler {
         _weaponKnockbackHandler = GetComponent<WeaponKnockbackHandler>();
     }
 
+protected:
     void OnInitialized(const ItemRuntimeData& item) override
     {
         _damagePercent =
@@ -120,6 +128,7 @@ class WeaponShockwaveDamageBasedOnPerk : public WeaponPerkHandler {
         _weaponKnockbackHandler->ApplyKnockbackToEnemies(shaken);
     }
 
+private:
     OptionalRef<ParticleSystem> m_ShockwaveParticle;
     Ref<InstantHitboxCollider> m_ShockwaveHitboxCollider;
     Ref<InstantAttackWeapon> _instantAttackWeapon;
@@ -132,6 +141,7 @@ REGISTER(WeaponShockwaveDamageBasedOnPerk, m_ShockwaveParticle, m_ShockwaveHitbo
 class WeaponSlowEnemyMovementBasedOnPark : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponSlowEnemyMovementBasedOnPark, WeaponPerkHandler)
 
+protected:
     void OnInitialized(const ItemRuntimeData& item) override
     {
         _slowProbabilty = SummedChance(item, RarityPerkType::WeaponSlowEnemy);
@@ -150,6 +160,7 @@ class WeaponSlowEnemyMovementBasedOnPark : public WeaponPerkHandler {
         }
     }
 
+private:
     float _slowProbabilty = 0;
 };
 REGISTER(WeaponSlowEnemyMovementBasedOnPark);
@@ -157,6 +168,7 @@ REGISTER(WeaponSlowEnemyMovementBasedOnPark);
 class WeaponStunEnemyBasedOnPerk : public WeaponPerkHandler {
     ENGINE_TYPE(WeaponStunEnemyBasedOnPerk, WeaponPerkHandler)
 
+protected:
     void OnInitialized(const ItemRuntimeData& item) override
     {
         _stunProbabilty = SummedChance(item, RarityPerkType::WeaponStunChance);
@@ -171,6 +183,7 @@ class WeaponStunEnemyBasedOnPerk : public WeaponPerkHandler {
                 enemy->TryApplyStun(m_StunDuration);
     }
 
+private:
     float m_StunDuration = 1.5f;
     float _stunProbabilty = 0;
 };

@@ -16,8 +16,10 @@ public:
     /// Stands aside for the weapon's tutorial.
     void AllowWeaponTutorialToSkip(bool skip);
 
-private:
+protected:
     Ref<ScrollView> ItemScrollView() const override { return m_ItemScrollView; }
+
+private:
     void OnDestroy() override;
     void ShowBestItemToEquipTutorial();
     Routine ShowAfterMerge();

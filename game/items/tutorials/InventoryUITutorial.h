@@ -56,9 +56,10 @@ public:
     OptionalRef<SaveSystemBoolKey> m_BossKillKeyForLeftSlotTutorial;
     float m_InventoryTutorialDelay = 1.5f;
 
-private:
+protected:
     Ref<ScrollView> ItemScrollView() const override { return m_ItemScrollView; }
 
+private:
     OwnedItem _targetItem;
     Ref<ItemCardView> _itemCardViewForTutorial;
     Ref<BestItemEquipTutorial> _bestItemEquipTutorial;

@@ -40,7 +40,11 @@ private:
     void ConfirmMerge();
     void ClickedConfirm();
     Routine LeaveConfirmWhenEmptied();
+
+protected:
     Ref<ScrollView> ItemScrollView() const override { return m_ItemMergeScrollView; }
+
+private:
     void SetExitsOpen(bool open);
 
     Ref<Button> m_MergeButton, m_ConfirmButton, m_AutoMergeButton, m_InventoryCloseButton, m_MergeCloseButton;
