@@ -57,16 +57,29 @@ void DealPoisonDamageOnDamageReceived::OnDamage(int, DamageKind)
     _isStrikingBack = false;
 }
 
-void PlayParticlesOnDamageReceived::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }
+// The two hurt players are separate components with the same steps.
+namespace {
 
-void PlayParticlesOnDamageReceived::OnEnable()
+template<class Player, class Handler>
+void ListenForHurt(Player* player, const Ref<EnemyEntity>& entity, Handler onDamage, bool listen)
 {
-    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &PlayParticlesOnDamageReceived::OnDamage);
+    auto& damage = entity->m_Health->DamageEvent;
+    if (listen)
+        damage.Subscribe(player, onDamage);
+    else
+        damage.Unsubscribe(player, onDamage);
 }
 
+} // namespace
+
+void PlayParticlesOnDamageReceived::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }
+void PlayParticlesOnDamageReceived::OnEnable()
+{
+    ListenForHurt(this, _enemyEntity, &PlayParticlesOnDamageReceived::OnDamage, true);
+}
 void PlayParticlesOnDamageReceived::OnDisable()
 {
-    _enemyEntity->m_Health->DamageEvent.Unsubscribe(this, &PlayParticlesOnDamageReceived::OnDamage);
+    ListenForHurt(this, _enemyEntity, &PlayParticlesOnDamageReceived::OnDamage, false);
 }
 
 void PlayParticlesOnDamageReceived::OnDamage(int damage, DamageKind)
@@ -76,15 +89,13 @@ void PlayParticlesOnDamageReceived::OnDamage(int damage, DamageKind)
 }
 
 void JellyfishHitParticlePlayer::OnCreate() { _enemyEntity = GetComponent<EnemyEntity>(); }
-
 void JellyfishHitParticlePlayer::OnEnable()
 {
-    _enemyEntity->m_Health->DamageEvent.Subscribe(this, &JellyfishHitParticlePlayer::OnDamage);
+    ListenForHurt(this, _enemyEntity, &JellyfishHitParticlePlayer::OnDamage, true);
 }
-
 void JellyfishHitParticlePlayer::OnDisable()
 {
-    _enemyEntity->m_Health->DamageEvent.Unsubscribe(this, &JellyfishHitParticlePlayer::OnDamage);
+    ListenForHurt(this, _enemyEntity, &JellyfishHitParticlePlayer::OnDamage, false);
 }
 
 void JellyfishHitParticlePlayer::OnDamage(int damage, DamageKind)

@@ -1,5 +1,6 @@
 #include "engine/core/Numbers.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/data/currencies/Currency.h"
 #include "game/data/currencies/CurrencyManager.h"
@@ -298,6 +299,30 @@ TEST_F(EnemyTest, ElectricAndPoisonousEnemiesAnswerHitsOnlyAsTheirKindsDo)
             } else {
                 EXPECT_TRUE(answers.empty());
             }
+            enemy->DespawnWithoutDeath();
+        }
+    });
+}
+
+TEST_F(EnemyTest, HurtEnemiesPlayTheirHitEffectsOnlyWhenAHitHurts)
+{
+    StartInArena([&](Player& player) {
+        PutCrab(player, {0, 0, -2});
+        // Each species' own hit effect, as its template names it.
+        const std::pair<const char*, const char*> cases[] = {{"Jellyfish", "Sparks"}, {"Urchin", "Venom"}};
+        for (const auto& [species, effectName] : cases) {
+            SCOPED_TRACE(species);
+            const auto enemy = Spawn(player, AddZone({0, 0, 0}), species);
+            OptionalRef<ParticleSystem> effect;
+            for (const Ref<ParticleSystem>& candidate : enemy->GetComponentsInChildren<ParticleSystem>())
+                if (candidate->Name() == effectName)
+                    effect = candidate;
+            ASSERT_TRUE(effect);
+            effect->StopAndClear();
+            enemy->TakeDamageFromEntity(&Crab(), 0, HealthComponent::DamageType::Normal);
+            EXPECT_FALSE(effect->IsPlaying());
+            enemy->TakeDamageFromEntity(&Crab(), 1, HealthComponent::DamageType::Normal);
+            EXPECT_TRUE(effect->IsPlaying());
             enemy->DespawnWithoutDeath();
         }
     });
