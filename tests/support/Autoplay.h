@@ -25,7 +25,10 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+namespace ObjectiveSystem {
 class SideQuestGiver;
+} // namespace ObjectiveSystem
+using ObjectiveSystem::SideQuestGiver;
 } // namespace Pelanor
 
 /// Plays the main chain as a player would, by the joystick and taps only: it reads the current objective and follows

@@ -19,7 +19,10 @@ namespace Pelanor {
 
 class BaseSideQuest;
 class GameDialogueActor;
+namespace ObjectiveSystem {
 class SideQuestGiver;
+} // namespace ObjectiveSystem
+using ObjectiveSystem::SideQuestGiver;
 
 namespace DialogueSystem {
 

@@ -8,12 +8,18 @@
 #include "game/objectives/givers/SideQuestGiver.h"
 #include "game/world/structures/PlayerTriggerZone.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem {
+
+namespace Utilities {
 
 /// Waives a giver's prerequisites once the main chain has reached an objective.
 class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
     ENGINE_TYPE(SideQuestPrerequisiteCompletionOnObjectiveEvent, Component)
 
+public:
+    void CompletePrerequisiteForSideQuest() { m_SideQuestGiver->ForceFullyCompletePrerequisite(); }
+
+private:
     void Start() override
     {
         // The chain's manager belongs to the gameplay scene, which may come after the giver's.
@@ -45,8 +51,6 @@ class SideQuestPrerequisiteCompletionOnObjectiveEvent : public Component {
 
     void OnDestroy() override { StopListening(); }
 
-    void CompletePrerequisiteForSideQuest() { m_SideQuestGiver->ForceFullyCompletePrerequisite(); }
-
     Ref<MainObjectiveEventSO> m_MainObjectiveEventSO;
     Ref<SideQuestGiver> m_SideQuestGiver;
     bool _isListeningToEvent = false;
@@ -61,9 +65,12 @@ class SideQuestStarterAfterDialogue : public Component {
         m_GameDialogueActor->OnCompletedDialogue.Subscribe(this, [this] { Offer(); });
     }
 
+    void OnDestroy() override { m_GameDialogueActor->OnCompletedDialogue.UnsubscribeAll(this); }
+
     void Offer()
     {
-        const auto quest = m_SideQuestGiver->SideQuest().As<SingleSideQuest>();
+        // The popup takes one quest; a quest of several steps is offered at its giver.
+        const auto quest = m_SideQuestGiver->BaseSideQuest().As<SingleSideQuest>();
         if (quest && m_SideQuestGiver->CheckIfPrerequisiteCompleted())
             QuestPopUpUI::Instance->Init(quest);
     }
@@ -72,10 +79,24 @@ class SideQuestStarterAfterDialogue : public Component {
     Ref<SideQuestGiver> m_SideQuestGiver;
 };
 
+REGISTER(SideQuestPrerequisiteCompletionOnObjectiveEvent, m_MainObjectiveEventSO, m_SideQuestGiver,
+         CompletePrerequisiteForSideQuest);
+REGISTER(SideQuestStarterAfterDialogue, m_GameDialogueActor, m_SideQuestGiver);
+
+} // namespace Utilities
+
 /// What a giver says to passers-by once its quest is done.
 class IdleDialogue : public Component {
     ENGINE_TYPE(IdleDialogue, Component)
 
+public:
+    void Hide()
+    {
+        SetEnabled(false);
+        m_PrerequisiteUI->SetActive(false);
+    }
+
+private:
     void Start() override
     {
         m_InteractionTrigger->OnTriggerEnterEvent.Subscribe(this, &IdleDialogue::OnEntered);
@@ -98,13 +119,7 @@ class IdleDialogue : public Component {
 
     bool SpeaksTo(const Collider& other) const
     {
-        return IsEnabled() && PlayerTriggerZone::IsPlayer(other) && m_SideQuestGiver->SideQuest()->IsCompleted();
-    }
-
-    void Hide()
-    {
-        SetEnabled(false);
-        m_PrerequisiteUI->SetActive(false);
+        return IsEnabled() && PlayerTriggerZone::IsPlayer(other) && m_SideQuestGiver->BaseSideQuest()->IsCompleted();
     }
 
     Ref<TriggerEventLauncher> m_InteractionTrigger;
@@ -114,10 +129,7 @@ class IdleDialogue : public Component {
     Ref<SideQuestGiver> m_SideQuestGiver;
 };
 
-REGISTER(SideQuestPrerequisiteCompletionOnObjectiveEvent, m_MainObjectiveEventSO, m_SideQuestGiver,
-         CompletePrerequisiteForSideQuest);
-REGISTER(SideQuestStarterAfterDialogue, m_GameDialogueActor, m_SideQuestGiver);
 REGISTER(IdleDialogue, m_InteractionTrigger, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteLocalizedString,
          m_SideQuestGiver, Hide);
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem

@@ -29,11 +29,12 @@
 #include "game/world/keys/ObjectiveKeyAndSceneObjects.h"
 #include "game/world/structures/PlayerTriggerZone.h"
 
-namespace Pelanor {
+namespace Pelanor::ObjectiveSystem {
 
 namespace {
 
 using Status = BaseSideQuest::Status;
+using Milestone = BaseSideQuest::Milestone;
 
 constexpr float FocusSeconds = 2.5f;
 
@@ -42,10 +43,10 @@ constexpr float FocusSeconds = 2.5f;
 REGISTER(SideQuestGiver, m_BaseSideQuest, m_PreRequisiteType, m_PreRequisiteXPLevel, m_PrerequisiteXP,
          m_PreRequisiteXPMessage, m_LocalizedPreRequisiteXPMessage, m_PrerequisiteQuestGiver,
          m_PrerequisiteQuestMinMilestone, m_PreRequisiteMessage, m_LocalizedPreRequisiteMessage, m_QuestTrigger,
-         m_AnimationTrigger, m_DisableInteractionUntilStart, m_AlwaysPlayIdleAnimation, m_QuestInteractionUI,
-         m_QuestInteractionUIIcon, m_QuestInteractionUIProgressText, m_QuestInteractionButton,
-         m_QuestInteractionUIPopDuration, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteButton, m_SignParent,
-         m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge, m_ParticlePos, TestParticle);
+         m_AnimationTrigger, m_DisableInteractionUntilStart, m_QuestInteractionUI, m_QuestInteractionUIIcon,
+         m_QuestInteractionUIProgressText, m_QuestInteractionButton, m_QuestInteractionUIPopDuration, m_PrerequisiteUI,
+         m_PrerequisiteText, m_PrerequisiteButton, m_SignParent, m_ExclamatorySign, m_QuestionMarkSign,
+         m_ReadyToCollectSign, m_NotificationBadge, m_ParticlePos, m_AlwaysPlayIdleAnimation, TestParticle);
 
 void SideQuestGiver::Validate(Problems& problems) const
 {
@@ -66,7 +67,7 @@ void SideQuestGiver::Start()
     _typewriter = m_PrerequisiteText->GetComponent<Typewriter>();
     m_QuestInteractionUI->SetLocalScale(0);
     if (m_BaseSideQuest->IsCompleted())
-        return Refresh();
+        return SwitchOff();
 
     m_QuestTrigger->OnTriggerEnterEvent.Subscribe(this, [this](Ref<SceneObject>, Ref<Collider> other) {
         if (PlayerTriggerZone::IsPlayer(*other))
@@ -80,7 +81,7 @@ void SideQuestGiver::Start()
         this, [this](Ref<SceneObject>, Ref<Collider>) { ConsiderWavingToAttractPlayer(); });
     m_AnimationTrigger->OnTriggerExitEvent.Subscribe(
         this, [this](Ref<SceneObject>, Ref<Collider>) { CharacterStopWaving(); });
-    m_BaseSideQuest->StatusChangeEvent.Subscribe(this, [this](Ref<BaseSideQuest>) { Refresh(); });
+    m_BaseSideQuest->StatusChangeEvent.Subscribe(this, [this](Ref<Pelanor::BaseSideQuest>) { OnStatusChanged(); });
     m_QuestInteractionButton->OnClick.Subscribe(this, &SideQuestGiver::OnInteractionClicked);
     m_PrerequisiteButton->OnClick.Subscribe(this, &SideQuestGiver::OnPrerequisiteClicked);
     LevelController::WhenGameplaySceneLoaded({this, &SideQuestGiver::FinishSetUp});
@@ -88,13 +89,15 @@ void SideQuestGiver::Start()
 
 void SideQuestGiver::OnDestroy()
 {
+    m_BaseSideQuest->StatusChangeEvent.UnsubscribeAll(this);
     for (const Tween& tween : {_popupUpTween, _popupDownTween, _signUpTween, _signDownTween})
         tween.Kill();
 }
 
 void SideQuestGiver::FinishSetUp()
 {
-    Refresh();
+    SetSigns();
+    FillInteractionUI();
     BuildTweens();
     if (_typewriter)
         _typewriter->PlayOnEnable = true;
@@ -137,19 +140,30 @@ Sequence SideQuestGiver::CallPlayerOver(Owner owner, Ref<Transform> spot)
         });
 }
 
-void SideQuestGiver::Refresh()
+void SideQuestGiver::OnStatusChanged()
+{
+    SetSigns();
+    FillInteractionUI();
+    if (m_BaseSideQuest->IsCompleted())
+        SwitchOff();
+}
+
+void SideQuestGiver::SetSigns()
 {
     const Status status = m_BaseSideQuest->CurrentStatus();
     m_ExclamatorySign->SetActive(status == Status::Deactivated);
     m_QuestionMarkSign->SetActive(status == Status::InProgress);
     m_ReadyToCollectSign->SetActive(status == Status::ReadyToCollect);
     m_NotificationBadge->SetActive(status == Status::ReadyToCollect);
-    if (status == Status::Completed) {
-        m_QuestTrigger->SetObjectActive(false);
-        m_QuestInteractionUI->SetObjectActive(false);
-        return;
-    }
-    FillInteractionUI();
+}
+
+void SideQuestGiver::SwitchOff()
+{
+    m_QuestTrigger->SetObjectActive(false);
+    m_QuestInteractionUI->SetObjectActive(false);
+    for (const Ref<SceneObject>& shown :
+         {m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge})
+        shown->SetActive(false);
 }
 
 void SideQuestGiver::FillInteractionUI()
@@ -166,14 +180,14 @@ void SideQuestGiver::OnPlayerEntered()
     HideSign();
     m_PrerequisiteUI->SetActive(false);
 
-    if (!m_BaseSideQuest->IsAtLeast(BaseSideQuest::Milestone::Accepted)) {
+    if (!m_BaseSideQuest->IsAtLeast(Milestone::Accepted)) {
         if (!CheckIfPrerequisiteTypeComplete())
             return ShowPrerequisite(m_LocalizedPreRequisiteXPMessage.GetOr(m_PreRequisiteXPMessage));
         if (!CheckIfPrerequisiteQuestCompleted())
             return ShowPrerequisite(QuestPrerequisiteMessage());
         m_BaseSideQuest->CheckIfAlreadyCompleted();
     }
-    if (m_DisableInteractionUntilStart && !m_BaseSideQuest->IsAtLeast(BaseSideQuest::Milestone::Accepted))
+    if (m_DisableInteractionUntilStart && !m_BaseSideQuest->IsAtLeast(Milestone::Accepted))
         return;
     ShowInteractionUI();
     HandInQuestCurrency();
@@ -217,7 +231,7 @@ bool SideQuestGiver::HasGrownEnough() const
 bool SideQuestGiver::CheckIfPrerequisiteQuestCompleted() const
 {
     return _isPrerequisiteCompleted || !m_PrerequisiteQuestGiver ||
-           m_PrerequisiteQuestGiver->SideQuest()->IsAtLeast(m_PrerequisiteQuestMinMilestone);
+           m_PrerequisiteQuestGiver->BaseSideQuest()->IsAtLeast(m_PrerequisiteQuestMinMilestone);
 }
 
 bool SideQuestGiver::CheckIfPrerequisiteCompleted() const
@@ -228,10 +242,8 @@ bool SideQuestGiver::CheckIfPrerequisiteCompleted() const
 std::string SideQuestGiver::QuestPrerequisiteMessage() const
 {
     const std::string title =
-        fmt::format("<color=#227CB6>\"{}</color>\"", m_PrerequisiteQuestGiver->SideQuest()->Title());
-    if (m_LocalizedPreRequisiteMessage.IsEmpty())
-        return Strings::Replace(m_PreRequisiteMessage, "_", title);
-    return m_LocalizedPreRequisiteMessage.Get(title);
+        fmt::format("<color=#227CB6>\"{}</color>\"", m_PrerequisiteQuestGiver->BaseSideQuest()->Title());
+    return m_LocalizedPreRequisiteMessage.GetOr(Strings::Replace(m_PreRequisiteMessage, "_", title), {title});
 }
 
 void SideQuestGiver::ShowPrerequisite(std::string message)
@@ -328,4 +340,4 @@ void SideQuestGiver::HideInteractionUI()
     _popupDownTween.Restart();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::ObjectiveSystem

@@ -19,6 +19,8 @@ class ScriptableInteger;
 }
 using Tutorials::ScriptableInteger;
 
+namespace ObjectiveSystem {
+
 /// A character who offers one side quest, shows its status overhead, and pays its reward.
 class SideQuestGiver : public Component, public ISideQuestGiver {
     ENGINE_TYPE(SideQuestGiver, Component)
@@ -29,7 +31,9 @@ public:
     /// The animator's parameter.
     static constexpr std::string_view IsWaving = "IsWaving";
 
-    Ref<BaseSideQuest> SideQuest() const override { return m_BaseSideQuest; }
+    // The quest type is named in full here: the accessor below takes its plain name inside the class.
+    Ref<Pelanor::BaseSideQuest> BaseSideQuest() const { return m_BaseSideQuest; }
+    Ref<Pelanor::BaseSideQuest> SideQuest() const override { return m_BaseSideQuest; }
     std::shared_ptr<ObjectiveFocusOnTransform> SourceFocusTarget() const override;
     Ref<Transform> QuestInteractionUI() const { return m_QuestInteractionUI; }
     Ref<Button> QuestInteractionButton() const { return m_QuestInteractionButton; }
@@ -62,7 +66,9 @@ private:
     void OnDestroy() override;
     void FinishSetUp();
     void BuildTweens();
-    void Refresh();
+    void OnStatusChanged();
+    void SetSigns();
+    void SwitchOff();
     void FillInteractionUI();
     void OnPlayerEntered();
     void OnPlayerExited();
@@ -78,7 +84,7 @@ private:
     void ShowInteractionUI();
     void HideInteractionUI();
 
-    Ref<BaseSideQuest> m_BaseSideQuest;
+    Ref<Pelanor::BaseSideQuest> m_BaseSideQuest;
 
     PreRequisiteType m_PreRequisiteType = PreRequisiteType::XPLevel;
     int m_PreRequisiteXPLevel = 0;
@@ -87,14 +93,13 @@ private:
     LocalizedString m_LocalizedPreRequisiteXPMessage;
 
     OptionalRef<SideQuestGiver> m_PrerequisiteQuestGiver;
-    BaseSideQuest::Milestone m_PrerequisiteQuestMinMilestone = BaseSideQuest::Milestone::Completed;
+    Pelanor::BaseSideQuest::Milestone m_PrerequisiteQuestMinMilestone = Pelanor::BaseSideQuest::Milestone::Completed;
     /// "_" stands for the other quest's title.
     std::string m_PreRequisiteMessage;
     LocalizedString m_LocalizedPreRequisiteMessage;
 
     Ref<TriggerEventLauncher> m_QuestTrigger, m_AnimationTrigger;
     bool m_DisableInteractionUntilStart = false;
-    bool m_AlwaysPlayIdleAnimation = false;
 
     Ref<Transform> m_QuestInteractionUI;
     Ref<Image> m_QuestInteractionUIIcon;
@@ -109,6 +114,7 @@ private:
     Ref<Transform> m_SignParent;
     Ref<SceneObject> m_ExclamatorySign, m_QuestionMarkSign, m_ReadyToCollectSign, m_NotificationBadge;
     Ref<Transform> m_ParticlePos;
+    bool m_AlwaysPlayIdleAnimation = false;
 
     bool _isPrerequisiteCompleted = false;
     bool _isPrerequisiteVisible = true;
@@ -118,5 +124,9 @@ private:
     OptionalRef<Animator> _animator;
     OptionalRef<Typewriter> _typewriter;
 };
+
+} // namespace ObjectiveSystem
+
+using ObjectiveSystem::SideQuestGiver;
 
 } // namespace Pelanor

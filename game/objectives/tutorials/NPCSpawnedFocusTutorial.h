@@ -10,7 +10,10 @@ namespace Tutorials {
 class ScriptableInteger;
 }
 using Tutorials::ScriptableInteger;
+namespace ObjectiveSystem {
 class SideQuestGiver;
+} // namespace ObjectiveSystem
+using ObjectiveSystem::SideQuestGiver;
 
 /// Introduces one quest giver: the camera shows it at a base entry, and hands point at its button and its popup.
 /// Each hint shows once per quest.
