@@ -39,10 +39,12 @@ void AppUpdateNotifyManager::ShowPopup(bool forced, Callback<EResult> callback)
     if (!CreateView())
         return callback(EResult::FailedToShow);
     IsVisiblePopup = true;
-    const auto onAnswer = [forced, callback](EResult result) {
+    const auto onAnswer = [forced, callback](EResult result) mutable {
         callback(result);
-        if (!forced)
+        if (!forced) {
+            callback = nullptr;
             IsVisiblePopup = false;
+        }
     };
     _view->Show(forced, {Owner::Process(), onAnswer});
 }

@@ -146,8 +146,8 @@ UpgradeStatWithLevel UpgradableStatSo::GetLockedByStat() const
 
 bool UpgradableStatSo::ValidateTierLocks() const
 {
-    return std::ranges::all_of(m_TierLocks,
-                               [this](const TierLock& lock) { return lock.StatTier == ClampTier(lock.StatTier); });
+    return std::ranges::all_of(
+        m_TierLocks, [this](const TierLock& lock) { return lock.StatTier >= 0 && lock.StatTier < TierCount; });
 }
 
 bool UpgradableStatSo::IsNextTierMultiCurrency() const

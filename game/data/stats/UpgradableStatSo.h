@@ -90,6 +90,10 @@ public:
     std::string GenerateTSVForGoogleSheets() const;
     /// Reads rows of value, meat price and pearl price. Throws `std::invalid_argument` for a price that is no integer.
     void ParseTSVAndPopulate(std::string_view text);
+    /// These three do nothing: the import and its preview run through `pelanor-content import-tiers`.
+    void ImportFromGoogleSheet() {}
+    void LoadUpgradeStatTierDataView() {}
+    void RefreshLoadView() {}
     void Validate(Problems& problems) const override;
 
     // Saving

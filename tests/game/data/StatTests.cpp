@@ -154,6 +154,14 @@ TEST_F(Stats, LocksHoldEvenAFreeUpgrade)
     EXPECT_FALSE(grip->UpgradeStat(false));
     RiseTo(3);
     EXPECT_TRUE(grip->UpgradeStat(false));
+
+    // A lock must name a tier of the table, which an empty table has none of.
+    for (const auto& [tierCount, statTier, valid] :
+         {std::tuple(3, 2, true), {3, 3, false}, {3, -1, false}, {0, 0, false}}) {
+        grip->TierCount = tierCount;
+        grip->m_TierLocks = {{.StatTier = statTier}};
+        EXPECT_EQ(grip->ValidateTierLocks(), valid) << tierCount << " tiers, a lock at " << statTier;
+    }
 }
 
 TEST_F(Stats, ADamagedSaveLoadsInsideTheTable)
