@@ -352,7 +352,7 @@ void DungeonDetailPanel::PlayTierTransition(int tierIndex)
     FadeStep(tier, root, 1, {0.13f, 0.34f});
     for (int i = 0; i < Count(_rewardCards); ++i) {
         const Ref<CardViewBase>& card = _rewardCards[i];
-        if (!card || !card->IsActiveAndEnabled())
+        if (!card || !card->GetSceneObject()->IsActiveInHierarchy())
             continue;
         const float at = 0.13f + 0.06f + 0.07f * i;
         ScaleStep(tier, RectOf(card), Vec2(0.82f), {at, 0.126f});
