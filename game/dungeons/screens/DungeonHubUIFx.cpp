@@ -35,9 +35,9 @@ void DungeonHubUIFx::ResolveTargets()
         while (!open.empty()) {
             const Ref<Transform> at = open.back();
             open.pop_back();
+            // The first of that name is the one; when it is no UI rectangle, the part stays unset.
             if (at->Name() == name)
-                if (const Ref<RectTransform> rect = RectOf(at))
-                    return rect;
+                return RectOf(at);
             const std::vector<Ref<Transform>> children = at->Children();
             open.insert(open.end(), children.rbegin(), children.rend());
         }

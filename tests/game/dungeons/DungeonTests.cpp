@@ -334,7 +334,8 @@ TEST_F(DungeonRules, TheHubsEntryAndExitFindTheirPartsByNameAndSkipWhatIsMissing
 Canvas: {}
 DungeonHubUIFx: {}
 children:
-  - {name: Body, rect: {}, children: [{name: Header, rect: {at: [0, 500]}}]}
+  - {name: Title}
+  - {name: Body, rect: {}, children: [{name: Header, rect: {at: [0, 500]}}, {name: Title, rect: {}}]}
   - {name: Map, rect: {}}
   - {name: Fade, rect: {}, CanvasGroup: {}}
   - name: Steps
@@ -350,8 +351,11 @@ children:
     const Ref<RectTransform> header = RectOf(hub->GetTransform()->Find("Body/Header"));
     const Ref<CanvasGroup> fade = hub->GetTransform()->Find("Fade")->GetComponent<CanvasGroup>();
 
+    const Ref<RectTransform> laterTitle = RectOf(hub->GetTransform()->Find("Body/Title"));
+
     fx->PrepareEntry();
     EXPECT_EQ(header->AnchoredPosition(), Vec2(0, 830));
+    EXPECT_EQ(laterTitle->LocalScale(), Vec3(1)) << "the first \"Title\" is no UI rectangle, so none is taken";
     EXPECT_EQ(header->LocalScale().x, 0);
     EXPECT_EQ(fade->Alpha(), 1);
     EXPECT_EQ(map->LocalScale(), Vec3(1.14f));
