@@ -21,7 +21,10 @@ class ObjectiveItemUI;
 }
 using UI::ObjectiveItemUI;
 class ScrollViewportResizer;
+namespace UI {
 class SideQuestItemUI;
+} // namespace UI
+using UI::SideQuestItemUI;
 
 /// The quest HUD: the main objective's row, and a banner that unfolds the side quests.
 class AllSideQuestDropDownUI : public UIPanel {

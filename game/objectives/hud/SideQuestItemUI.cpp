@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "game/boot/audio/AudioManager.h"
 #include "game/objectives/hud/ActiveSideQuestIndicator.h"
 #include "game/objectives/model/ProgressableObjective.h"
@@ -13,9 +14,11 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/PlayerPosition.h"
 
-namespace Pelanor {
+namespace Pelanor::UI {
 
-REGISTER(SideQuestItemUI, m_SideQuestButton, m_SideQuestButtonImage, m_SideQuestIconImage, m_SubTitle, m_SubTitleRect,
+REGISTER(SideQuestItemUI, m_SideQuestButton, m_SideQuestButtonImage, m_InProgressSprite, m_CompleteSprite,
+         m_InProgressColor, m_CompleteColor, m_SideQuestIconImage, m_Title, m_SubTitle, m_ProgressText,
+         m_ProgressSlider, m_InfoImage, m_CompleteState, m_ActiveIndicatorImage, m_SubTitleRect,
          m_SubTitleRectInitialSize, m_SubTitleRectInitialPos, m_SubTitleRectExpandSize, m_SubTitleRectExpandPos);
 
 void SideQuestItemUI::Init(Ref<BaseSideQuest> quest, Callback<Ref<BaseSideQuest>> onMainButtonClicked)
@@ -33,8 +36,24 @@ void SideQuestItemUI::Init(Ref<BaseSideQuest> quest, Callback<Ref<BaseSideQuest>
 
 void SideQuestItemUI::Update()
 {
+    if (_sideQuest && m_ActiveIndicatorImage)
+        m_ActiveIndicatorImage->SetActive(ActiveSideQuestIndicator::Instance->ActiveSideQuest() == _sideQuest);
+}
+
+void SideQuestItemUI::OnDestroy()
+{
     if (_sideQuest)
-        SetTracked(ActiveSideQuestIndicator::Instance->ActiveSideQuest() == _sideQuest);
+        Unsubscribe();
+}
+
+void SideQuestItemUI::ShowLook(bool ready)
+{
+    m_SideQuestButtonImage->SetSprite(ready ? m_CompleteSprite : m_InProgressSprite);
+    m_SideQuestButtonImage->SetColor(ready ? m_CompleteColor : m_InProgressColor);
+    m_CompleteState->SetActive(ready);
+    m_InfoImage->SetActive(!ready);
+    m_Title->SetObjectActive(!ready);
+    m_ProgressText->SetObjectActive(!ready);
 }
 
 void SideQuestItemUI::Refresh()
@@ -43,7 +62,7 @@ void SideQuestItemUI::Refresh()
     // its step as still running until it is collected.
     const bool ready = _sideQuest->IsReadyToCollect();
     const bool hasBar = dynamic_cast<ProgressableObjective*>(_sideQuest->CurrentSubObjective);
-    ShowLook(*m_SideQuestButtonImage, ready);
+    ShowLook(ready);
     m_ProgressSlider->SetObjectActive(hasBar && !ready);
     m_SubTitle->SetObjectActive(!ready);
     m_SubTitleRect->SetSizeDelta(hasBar ? m_SubTitleRectInitialSize : m_SubTitleRectExpandSize);
@@ -87,15 +106,20 @@ void SideQuestItemUI::OnClicked()
     _sideQuest->Focus();
 }
 
-void SideQuestItemUI::Free()
+void SideQuestItemUI::Unsubscribe()
 {
     _sideQuest->ProgressUpdatedEvent.UnsubscribeAll(this);
     _sideQuest->StatusChangeEvent.UnsubscribeAll(this);
     m_SideQuestButton->OnClick.UnsubscribeAll(this);
     Localization::OnLocaleChanged().UnsubscribeAll(this);
+}
+
+void SideQuestItemUI::Free()
+{
+    Unsubscribe();
     _sideQuest = nullptr;
     GetTransform()->SetAsLastSibling();
     SetObjectActive(false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI

@@ -26,8 +26,6 @@ namespace Pelanor {
 
 REGISTER(Quest, m_Icon, m_Label, m_Title, m_MainQuestItem);
 REGISTER(QuestUIItem, m_Icon, m_IconDisabled, m_CompletedIcon, m_Label);
-REGISTER(ObjectiveUIPanel);
-REGISTER(ObjectiveTutorialController, m_TutorialHand, m_TutorialHandAnimator, m_ObjectiveManager);
 
 namespace {
 
@@ -227,6 +225,13 @@ void MainQuestUIPanel::BeforeHide()
 
 } // namespace QuestSystem
 
+namespace ObjectiveSystem::UI {
+
+REGISTER(ObjectiveUIPanel);
+REGISTER(ObjectiveTutorialController, m_TutorialHand, m_TutorialHandAnimator, m_ObjectiveManager);
+
 void ObjectiveTutorialController::Start() { IsTutorialComplete = SaveSystem::GetBool("ObjectiveTutorialComplete"); }
+
+} // namespace ObjectiveSystem::UI
 
 } // namespace Pelanor

@@ -52,9 +52,9 @@ private:
 
 using UI::MainQuestUI;
 
-/// One main quest: find a bottle. Done is saved under its label.
 class QuestUIItem;
 
+/// One main quest: find a bottle. Done is saved under its label.
 class Quest : public Asset {
     ENGINE_TYPE(Quest, Asset)
 
@@ -121,6 +121,8 @@ private:
 
 using QuestSystem::MainQuestUIPanel;
 
+namespace ObjectiveSystem::UI {
+
 /// An objective screen with nothing of its own.
 class ObjectiveUIPanel : public UIPanel {
     ENGINE_TYPE(ObjectiveUIPanel, UIPanel)
@@ -141,5 +143,10 @@ private:
     OptionalRef<Animator> m_TutorialHandAnimator;
     OptionalRef<ObjectiveManager> m_ObjectiveManager;
 };
+
+} // namespace ObjectiveSystem::UI
+
+using ObjectiveSystem::UI::ObjectiveTutorialController;
+using ObjectiveSystem::UI::ObjectiveUIPanel;
 
 } // namespace Pelanor
