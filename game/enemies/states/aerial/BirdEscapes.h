@@ -26,6 +26,12 @@ class FlyFleeState : public EnemyBaseFleeState {
 public:
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
+
+protected:
+    void Enter() override;
+    void Exit() override;
+
+public:
     bool CanTransitionTo() override { return HasTarget(); }
     bool ShouldExitNow() override { return _isFlyingCompleted; }
     virtual void OnFlyComplete();
@@ -33,9 +39,6 @@ public:
     void StartFlying();
 
 protected:
-    void Enter() override;
-    void Exit() override;
-
     float m_FlyDistance = 15;
     float m_FlyHeight = 7;
     bool _isFlying = false;

@@ -20,6 +20,12 @@ class ContinuousFlyState : public EnemyBaseFleeState {
 public:
     bool IsAlertedState() const override { return false; }
     void Initialize(EnemyContext& context) override;
+
+protected:
+    void Enter() override;
+    void Update() override;
+
+public:
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
     virtual void SetupFlyMovement();
@@ -28,9 +34,6 @@ public:
     virtual Vec3 GetNextPosition(Vec3 direction);
 
 protected:
-    void Enter() override;
-    void Update() override;
-
     /// Its own agent would pull it down onto the mesh.
     void TakeToTheAir() const;
     void PlaceShadow() const;

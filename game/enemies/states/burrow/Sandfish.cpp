@@ -51,7 +51,6 @@ void SandfishBurrowPresentation::CacheSurfacePosition()
 
 void SandfishBurrowPresentation::MoveModel(float depth, float seconds, Ease ease, bool& done)
 {
-    _modelTween.Kill();
     done = !m_ModelRoot;
     if (m_ModelRoot)
         _modelTween = Tween::LocalMove(m_ModelRoot, _surfaceLocalPosition + Math::Down * depth, std::max(seconds, 0.0f))
@@ -62,6 +61,8 @@ void SandfishBurrowPresentation::MoveModel(float depth, float seconds, Ease ease
 void SandfishBurrowPresentation::BeginBurrow()
 {
     CacheSurfacePosition();
+    _modelTween.Kill();
+    IsBurrowComplete = false;
     IsSurfaceComplete = false;
     Burst(m_BurrowParticles);
     if (m_MovingSandParticles)
@@ -72,7 +73,9 @@ void SandfishBurrowPresentation::BeginBurrow()
 void SandfishBurrowPresentation::BeginSurface()
 {
     CacheSurfacePosition();
+    _modelTween.Kill();
     IsBurrowComplete = true;
+    IsSurfaceComplete = false;
     if (m_MovingSandParticles)
         m_MovingSandParticles->StopAndClear();
     Burst(m_EmergeParticles);

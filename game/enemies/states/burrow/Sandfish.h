@@ -61,20 +61,22 @@ namespace Characters::Enemy::FSM::States {
 class SandfishUndergroundFleeState : public EnemyFleeState {
     ENGINE_TYPE(SandfishUndergroundFleeState, EnemyFleeState)
 
-public:
-    void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return _phase == BurrowPhase::Complete; }
-    /// A hit has asked for a dive that has not begun yet.
-    bool HasPendingBurrow() const { return _hasPendingBurrow; }
-
 private:
     enum class BurrowPhase { None = 0, Burrowing = 1, Travelling = 2, Surfacing = 3, Complete = 4 };
+
+public:
+    void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
+
+public:
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _phase == BurrowPhase::Complete; }
+    /// A hit has asked for a dive that has not begun yet.
+    bool HasPendingBurrow() const { return _hasPendingBurrow; }
 
 private:
     void OnDamageReceived(int amount, HealthComponent::DamageType type);
