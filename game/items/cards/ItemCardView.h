@@ -27,7 +27,6 @@ public:
     /// Also makes this the card that the item refreshes.
     void SetTargetItemAndBind(OwnedItem item);
     void UpdateView() override;
-    void UpdateCurrencyVisual(RewardCardTier tier);
 
     /// Shows the marker if the next upgrade is affordable, and tells whether it is.
     bool TryShowUpgradeIndicator();
@@ -36,12 +35,8 @@ public:
     /// Greys the card out, and stops its taps.
     void LockView() { SetLocked(true); }
     void UnlockView() override { SetLocked(false); }
+    void UpdateCurrencyVisual(RewardCardTier tier);
     Ref<SceneObject> GetSceneObject() const override { return Component::GetSceneObject(); }
-
-    bool m_DisableBestTag = false;
-    bool m_ShowUpgradeIndicatorInThisView = false;
-    OptionalRef<ShineEffect> m_CardShiny;
-    Event<const ItemClickEventArgs&> ItemClickedEvent;
 
 private:
     void OnEnable() override;
@@ -51,6 +46,7 @@ private:
     void UpdateTags();
     void SetLocked(bool locked);
 
+    // Fields keep the card's data order; the ones other views set are public.
     Ref<Image> m_BG;
     Ref<Image> m_ItemIcon;
     Ref<SceneObject> m_UpgradeIndicator;
@@ -58,14 +54,29 @@ private:
     Ref<SceneObject> m_ItemTypeIndicator;
     Ref<Image> m_ItemTypeIcon;
     bool m_ShowEquippedTag = true;
+
+public:
+    bool m_DisableBestTag = false;
+    bool m_ShowUpgradeIndicatorInThisView = false;
+
+private:
     OptionalRef<SceneObject> m_EquippedTag;
+    OwnedItem _targetItem;
+
+public:
+    OptionalRef<ShineEffect> m_CardShiny;
+
+private:
     Ref<Button> m_Button;
     std::vector<Ref<ItemRarityBasedVisual>> m_ItemVisualsToUpdateBasedOnRarity;
     std::vector<Ref<RewardCardTierBasedVisual>> m_ItemCurrencyVisualsToUpdateBasedOnTier;
     Ref<SceneObject> m_NewIndicator;
     Ref<SceneObject> m_BestIndicator;
 
-    OwnedItem _targetItem;
+public:
+    Event<const ItemClickEventArgs&> ItemClickedEvent;
+
+private:
     Tween _upgradeTween;
 };
 

@@ -78,6 +78,12 @@ void ItemInfoPanel::OnCreate()
          [this] { OnUpgradeButtonClick(*m_UpgradeMaxButton, &ItemRuntimeData::UpgradeMax); });
 }
 
+void ItemInfoPanel::Start()
+{
+    UIPanel::Start();
+    _equipSlotsPanel = PlayerInventoryUI::Instance()->m_EquipSlotsPanel;
+}
+
 void ItemInfoPanel::ShowItemInfo(OwnedItem item, bool isPreview, int sortingOrder)
 {
     m_TargetItem = std::move(item);
@@ -253,7 +259,7 @@ void ItemInfoPanel::OnEquipButtonClick()
         PlayHide();
         OnEquipWeaponItemPressed.Raise();
     } else {
-        PlayerInventoryUI::Instance()->EquipItemInSlot(m_TargetItem);
+        _equipSlotsPanel->EquipItemInInventorySlot(m_TargetItem);
         OnEquipItemPressed.Raise();
         PlayHide();
     }
@@ -261,7 +267,7 @@ void ItemInfoPanel::OnEquipButtonClick()
 
 void ItemInfoPanel::OnUnequipButtonClick()
 {
-    PlayerInventoryUI::Instance()->m_EquipSlotsPanel->UnequipItemFromInventorySlot(m_TargetItem);
+    _equipSlotsPanel->UnequipItemFromInventorySlot(m_TargetItem);
     PlayHide();
 }
 

@@ -14,6 +14,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace ItemInventorySystem {
+class EquipSlotsPanel;
+}
+using ItemInventorySystem::EquipSlotsPanel;
 class ItemCardView;
 class ItemUpgradeEffects;
 class RarityPerkItemSetup;
@@ -28,7 +32,7 @@ class ItemInfoPanel : public UIPanel {
 
 public:
     static inline Ref<ItemInfoPanel> Instance;
-    /// Just above the inventory.
+    /// Just above the inventory. Screens here are layered on a larger scale, where 20 would draw the panel under it.
     static constexpr int OwnedItemSortingOrder = 120;
 
     void ShowItemInfo(OwnedItem item, bool isPreview, int sortingOrder);
@@ -37,6 +41,7 @@ public:
     bool TryShowRewardPreview(std::shared_ptr<IRewardData> reward, Ref<RectTransform> tapped);
     /// False while it shows no item.
     bool TryRefreshUI();
+    void UpdateStatsWithUpgradeEffect() { UpdateStats(); }
     Sequence PlayHide() override;
 
     const OwnedItem& TargetItem() const { return m_TargetItem; }
@@ -53,6 +58,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void AfterShow() override;
     void BeforeHide() override;
     void AfterHide() override;
@@ -71,26 +77,36 @@ private:
     void OnUpgradeButtonClick(ToasterButton& button, bool (ItemRuntimeData::*upgrade)());
 
     Ref<ItemCardView> m_ItemCard;
-    Ref<Text> m_ItemName, m_ItemDescription, m_UpgradeCostTextMeat, m_UpgradeCostTextScroll;
-    Ref<Button> m_CloseButton, m_UnequipButton, m_DismantleButton;
-    Ref<ToasterButton> m_EquipButton, m_UpgradeButton, m_UpgradeMaxButton;
-    Ref<Image> m_StatIcon, m_LevelSliderFillImage, m_RarityTag, m_WeaponDamageIcon;
-    Ref<Text> m_StatNameText, m_StatValueText, m_LevelSliderText, m_RarityText, m_WeaponDamageText;
-    Ref<RectTransform> m_WeaponDamageBox;
-    OptionalRef<HorizontalLayout> m_StatLayoutGroup;
-    OptionalRef<LayoutGroup> m_UpgradePricesLayoutGroup;
-    /// The cream panel, and the prices and buttons at its foot that only an owned item has.
-    OptionalRef<RectTransform> m_Frame, m_Footer;
-    Ref<RarityPerkItemSetup> m_RarityPerkItemSetup;
-    Ref<ItemUpgradeEffects> m_UpgradeEffects;
-    LocalizedString m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel;
-    SoundName m_UpgradeSfx;
-
+    Ref<Text> m_ItemName, m_ItemDescription;
+    Ref<Text> m_UpgradeCostTextMeat, m_UpgradeCostTextScroll;
+    Ref<Button> m_CloseButton;
+    Ref<ToasterButton> m_EquipButton;
+    Ref<Button> m_UnequipButton;
+    Ref<ToasterButton> m_UpgradeButton, m_UpgradeMaxButton;
+    Ref<Button> m_DismantleButton;
     /// None from the start of a hide.
     OwnedItem m_TargetItem;
-    bool _isPreviewMode = false;
+    Ref<Image> m_StatIcon;
+    Ref<Text> m_StatNameText, m_StatValueText;
+    OptionalRef<HorizontalLayout> m_StatLayoutGroup;
+    OptionalRef<LayoutGroup> m_UpgradePricesLayoutGroup;
+    Ref<RarityPerkItemSetup> m_RarityPerkItemSetup;
+    Ref<Image> m_LevelSliderFillImage;
+    Ref<ItemUpgradeEffects> m_UpgradeEffects;
+    Ref<Text> m_LevelSliderText;
+    LocalizedString m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel;
+    Ref<Image> m_RarityTag;
+    Ref<Text> m_RarityText;
+    SoundName m_UpgradeSfx;
+    Ref<RectTransform> m_WeaponDamageBox;
+    Ref<Image> m_WeaponDamageIcon;
+    Ref<Text> m_WeaponDamageText;
+    Ref<EquipSlotsPanel> _equipSlotsPanel;
     bool _playingUIAnimation = false;
+    bool _isPreviewMode = false;
     int _defaultCanvasSortingOrder = 0;
+    /// The cream panel, and the prices and buttons at its foot that only an owned item has.
+    OptionalRef<RectTransform> m_Frame, m_Footer;
     float _frameHeight = 0;
     RoutineHandle _statLayout, _pricesLayout;
 };

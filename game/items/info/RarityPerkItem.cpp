@@ -52,6 +52,8 @@ void RarityPerkItemSetup::Init(const ItemRuntimeData& item)
     _rebuildRows = StartBound(RebuildRows());
 }
 
+void RarityPerkItemSetup::GetRarityPerkItems() { m_PerkItems = GetComponentsInChildren<RarityPerkItem>(Inactive::Include); }
+
 Routine RarityPerkItemSetup::RebuildRows()
 {
     // The texts settle their sizes over the first frames.

@@ -37,6 +37,8 @@ class RarityPerkItemSetup : public Component {
 
 public:
     void Init(const ItemRuntimeData& item);
+    /// Takes the rows from the children, for whoever lays the popup out.
+    void GetRarityPerkItems();
 
 private:
     Routine RebuildRows();

@@ -15,7 +15,6 @@ public:
     virtual std::string GetPerkDescription(const BasePerkDrawer* values, bool useColor) const = 0;
     virtual std::string GetPerkSimpleDescription(const BasePerkDrawer* values, bool useColor) const = 0;
 
-protected:
     static const LocalizationRarityPerkFields& PerkLocalization();
     static std::string GetLocalizedPerkText(const LocalizedString& text, const auto&... arguments)
     {

@@ -18,8 +18,8 @@ class RarityPerksManager : public ScriptableSingletonBase<RarityPerksManager> {
 public:
     /// Both are null for a type without an entry.
     const BaseRarityPerk* GetRarityPerk(RarityPerkType type) const { return m_Collection.ValueOr(type).get(); }
-    const Type* GetPerkDrawer(RarityPerkType type) const;
     bool HasRarityInCollection(RarityPerkType type) const { return m_Collection.contains(type); }
+    const Type* GetPerkDrawer(RarityPerkType type) const;
     static bool IsRarityPerkTypeAndStatTypeSame(RarityPerkType perk, StatsType stat);
 
 private:
