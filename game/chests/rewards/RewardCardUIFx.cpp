@@ -3,6 +3,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,8 +48,9 @@ REGISTER(RewardCardUIFx, m_FrontsideTransform, m_BacksideTransform, m_FrontsideC
 
 const RewardCardFxSO& RewardCardUIFx::GetDefaultFxSO()
 {
-    static const RewardCardFxSO DefaultFxSO;
-    return DefaultFxSO;
+    if (!DefaultFxSO)
+        DefaultFxSO = Assets::Create<RewardCardFxSO>();
+    return *DefaultFxSO;
 }
 
 const RewardCardFxSO& RewardCardUIFx::SettingsOr(Ref<RewardCardFxSO> settings)
@@ -305,15 +307,48 @@ void RewardCardUIFx::StopParticleSystems(Ref<SceneObject> effect)
 
 void RewardCardUIFx::EnsureMaskableParticleMaterials(Ref<SceneObject> root)
 {
-    // Interface particles have no materials of their own here: each draws through the masks of its canvas once it
-    // is marked maskable.
     if (!root)
         return;
-    for (const Ref<ParticleImage>& particles : root->GetComponentsInChildren<ParticleImage>(Inactive::Include))
-        if (!particles->Maskable) {
-            particles->Maskable = true;
-            particles->MarkMeshDirty();
+    for (const Ref<ParticleImage>& particles : root->GetComponentsInChildren<ParticleImage>(Inactive::Include)) {
+        const Ref<Material> maskable = GetMaskableParticleMaterial(particles->GetMaterial());
+        if (!maskable)
+            continue;
+        particles->SetMaterial(maskable);
+        particles->Maskable = true;
+        particles->MarkMeshDirty();
+    }
+}
+
+Ref<Material> RewardCardUIFx::GetMaskableParticleMaterial(Ref<Material> source)
+{
+    if (!source || source->Shader == ShaderKind::Interface)
+        return source;
+    if (const auto cached = MaskableParticleMaterials.find(source); cached != MaskableParticleMaterials.end())
+        return cached->second;
+
+    const auto named = [&](std::string_view part) { return Strings::ContainsIgnoreCase(source->Name(), part); };
+    // Shaders here are known by kind, not by name: an alpha-blended source shader is one that blends by alpha.
+    const bool alpha = named("Alpha Blended") || named("_AB") || source->Blend == BlendMode::Alpha;
+    const ParticleShader shader = alpha ? MaskableAlphaParticleShader : MaskableAdditiveParticleShader;
+    const Ref<Material> maskable = Assets::Create<Material>(source->Name() + " UI Maskable");
+    maskable->Shader = shader.Kind;
+    maskable->Blend = shader.Blend;
+
+    const ShaderValues& from = source->Properties;
+    if (const Ref<Texture> texture = from.GetTexture("_MainTex"))
+        maskable->Properties.SetTexture("_MainTex", texture);
+    else if (const Ref<Texture> base = from.GetTexture("_BaseMap")) {
+        maskable->Properties.SetTexture("_MainTex", base);
+        if (from.Has("_BaseMap_ST"))
+            maskable->Properties.SetVector("_MainTex_ST", from.GetVector("_BaseMap_ST"));
+    }
+    for (const std::string_view colour : {"_Color", "_TintColor", "_BaseColor"})
+        if (from.Has(colour)) {
+            maskable->Properties.SetColor("_Color", from.GetColor(colour));
+            break;
         }
+    MaskableParticleMaterials.emplace(source, maskable);
+    return maskable;
 }
 
 void RewardCardUIFx::PlaySound(std::string_view sound)

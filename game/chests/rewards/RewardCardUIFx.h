@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundName.h"
+#include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 #include "game/items/Rarity.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 class CanvasGroup;
 class ColorEffect;
+class Material;
 class ParticleSystem;
 class RectTransform;
 class ShineEffect;
@@ -159,7 +161,19 @@ public:
               HoldDuration = 0;
     };
 
+    /// The interface shader, drawn the two ways that card particles blend. It masks what it draws.
+    struct ParticleShader {
+        ShaderKind Kind;
+        BlendMode Blend;
+    };
+    static constexpr ParticleShader MaskableAdditiveParticleShader{ShaderKind::Interface, BlendMode::Additive};
+    static constexpr ParticleShader MaskableAlphaParticleShader{ShaderKind::Interface, BlendMode::Alpha};
+
     /// Shared by every card that is given no settings; made on first need.
+    static inline Ref<RewardCardFxSO> DefaultFxSO;
+    /// Each source material's copy for the interface, shared by every card.
+    static inline OrderedMap<Ref<Material>, Ref<Material>> MaskableParticleMaterials;
+
     static const RewardCardFxSO& GetDefaultFxSO();
     /// Those settings, or without any the defaults.
     static const RewardCardFxSO& SettingsOr(Ref<RewardCardFxSO> settings);
@@ -242,6 +256,12 @@ private:
     void RestartParticleSystems(Ref<SceneObject> effect, bool reset);
     static void StopParticleSystems(Ref<SceneObject> effect);
     static void EnsureMaskableParticleMaterials(Ref<SceneObject> root);
+
+public:
+    /// None for no material; one already on the interface shader is its own.
+    static Ref<Material> GetMaskableParticleMaterial(Ref<Material> source);
+
+private:
     void SettleEntrance();
     void RestoreAfterSpecialReveal();
     static void PlaySound(std::string_view sound);

@@ -52,7 +52,10 @@ void RarityPerkItemSetup::Init(const ItemRuntimeData& item)
     _rebuildRows = StartBound(RebuildRows());
 }
 
-void RarityPerkItemSetup::GetRarityPerkItems() { m_PerkItems = GetComponentsInChildren<RarityPerkItem>(Inactive::Include); }
+void RarityPerkItemSetup::GetRarityPerkItems()
+{
+    m_PerkItems = GetComponentsInChildren<RarityPerkItem>(Inactive::Include);
+}
 
 Routine RarityPerkItemSetup::RebuildRows()
 {

@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/utilities/TriggerEventLauncher.h"
@@ -445,6 +447,51 @@ TEST_F(ChestRules, ARareFindsGlowStaysBehindItsCardOnceTheCardHasLanded)
     const Ref<Transform> glow = cards[0]->GetTransform()->FindDescendant("Rare Glow");
     ASSERT_TRUE(glow->GetSceneObject()->IsActiveInHierarchy()) << "the find glows";
     EXPECT_LT(order("Rare Glow"), order("Frontside")) << "the glow lies behind the face, not over it";
+}
+
+TEST_F(ChestRules, CardParticlesShareOneMaskableCopyOfEachSourceMaterial)
+{
+    const Ref<SceneObject> canvas =
+        InstantiateYaml("{rect: {}, Canvas: {}, children: [{name: Card, prefab: rewards/claim_card}]}");
+    const Ref<RewardCardUIFx> fx = canvas->GetComponentInChildren<RewardCardUIFx>();
+    const Ref<ParticleImage> reveal = fx->GetTransform()->FindDescendant("Reveal")->GetComponent<ParticleImage>();
+    const Ref<ParticleImage> arrival = fx->GetTransform()->FindDescendant("Arrival")->GetComponent<ParticleImage>();
+
+    const Ref<Material> sparkle = Material::Create(ShaderKind::Unlit, BlendMode::Additive);
+    sparkle->Properties.SetColor("_TintColor", Color{1, 0.5f, 0, 1});
+    reveal->SetMaterial(sparkle);
+    arrival->SetMaterial(sparkle);
+    fx->RefreshForReward(Rarity::Rare);
+
+    const Ref<Material> copy = reveal->GetMaterial();
+    ASSERT_NE(copy, sparkle) << "a world material is swapped for one the interface draws";
+    EXPECT_EQ(arrival->GetMaterial(), copy) << "one copy per source material";
+    EXPECT_EQ(copy->Shader, ShaderKind::Interface);
+    EXPECT_EQ(copy->Blend, BlendMode::Additive);
+    EXPECT_EQ(copy->Name(), sparkle->Name() + " UI Maskable");
+    EXPECT_EQ(copy->Properties.GetColor("_Color"), (Color{1, 0.5f, 0, 1})) << "the tint comes along";
+    EXPECT_TRUE(reveal->Maskable);
+
+    const struct {
+        std::string name;
+        ShaderKind shader;
+        BlendMode blend;
+        BlendMode expected;
+    } cases[] = {
+        {"Smoke Alpha Blended", ShaderKind::Unlit, BlendMode::Additive, BlendMode::Alpha},
+        {"spark_ab", ShaderKind::Unlit, BlendMode::Additive, BlendMode::Alpha},
+        {"Dust", ShaderKind::Unlit, BlendMode::Alpha, BlendMode::Alpha},
+        {"Flare", ShaderKind::Lit, BlendMode::Opaque, BlendMode::Additive},
+    };
+    for (const auto& c : cases) {
+        const Ref<Material> source = Assets::Create<Material>(c.name);
+        source->Shader = c.shader;
+        source->Blend = c.blend;
+        EXPECT_EQ(RewardCardUIFx::GetMaskableParticleMaterial(source)->Blend, c.expected) << c.name;
+    }
+    const Ref<Material> onInterface = Material::Create(ShaderKind::Interface, BlendMode::Additive);
+    EXPECT_EQ(RewardCardUIFx::GetMaskableParticleMaterial(onInterface), onInterface) << "used as it is";
+    EXPECT_EQ(RewardCardUIFx::GetMaskableParticleMaterial(nullptr), nullptr);
 }
 
 TEST_F(ChestRules, ASpawnerPicksThePoolOfItsLevelForcesAChestMissedTooOftenAndCountsDownInMinutes)
