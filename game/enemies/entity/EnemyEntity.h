@@ -32,12 +32,15 @@ namespace Characters::Enemy {
 class EnemyEntity : public Entity, public ICollectibleProvider {
     ENGINE_TYPE(EnemyEntity, Entity)
 
+protected:
+    void OnCreate() override;
+
 public:
     // A spawner places it, registers it with the monitor, applies a tier and then marks it as spawned.
-    void ApplyRuntimeTier(const EntityTier& tier) { RuntimeData.Initialize(m_EnemyData, tier); }
     /// Without an area it keeps the number that it had.
     void SetAsSpawned(Ref<Area> area);
     void ResetForSpawn();
+    void ApplyRuntimeTier(const EntityTier& tier) { RuntimeData.Initialize(m_EnemyData, tier); }
     void SetSpawnArea(Ref<Area> area);
 
     bool TakeDamageFromEntity(Ref<Entity> attackingEntity, int damageAmount, HealthComponent::DamageType damageType,
@@ -73,9 +76,12 @@ public:
     /// Puts a suspended agent back where the body now is.
     void RestoreAgent();
 
-    int Damage() const { return RuntimeData.Damage; }
     std::string CollectibleProviderName() const override { return EntityName; }
 
+protected:
+    void OnEnable() override;
+
+public:
     OptionalRef<PoolReleaser> m_PoolReleaser;
     Ref<EnemyEntityData> m_EnemyData;
     Ref<Animator> m_Animator;
@@ -86,6 +92,7 @@ public:
     bool m_RequiresPreciseHitBox = false;
 
     EnemyRuntimeData RuntimeData;
+    int Damage() const { return RuntimeData.Damage; }
     /// While false, other characters' hits are refused; damage over time still hurts.
     bool CanBeAttacked = true;
     bool IsPlayerTarget = false;
@@ -93,19 +100,16 @@ public:
     int AreaNumber = 0;
     Ref<EnemyKillRewardBehaviour> KillRewardBehaviour;
 
-    Event<> OnSpawned;
-    /// The animator's parameter for the walking speed. The engine's animator takes parameters by name, not by hash.
-    static constexpr std::string_view Move = "Move";
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-
 private:
     Ref<HealthBarUIEntity> _healthBarUIEntity;
     Ref<QuestTargetIndicator> _questTargetIndicator;
     Ref<IKnockbackable> _knockbackable;
     Ref<EnemyBrain> _enemyBrain;
+
+public:
+    Event<> OnSpawned;
+    /// The animator's parameter for the walking speed. The engine's animator takes parameters by name, not by hash.
+    static constexpr std::string_view Move = "Move";
 };
 
 } // namespace Characters::Enemy
