@@ -26,15 +26,16 @@ Sequence ModelJumpController::BeginJump()
     return jumpSequence = Sequence::Create(this);
 }
 
-void ModelJumpController::JumpToTarget(Vec3 position, Quat rotation, const Arc& arc, Action onComplete)
+void ModelJumpController::JumpToTarget(Vec3 position, Quat rotation, std::optional<float> power,
+                                       std::optional<float> duration, std::optional<int> jumps, Action onComplete)
 {
     const Sequence jump = BeginJump();
     const Ref<Transform> model = GetTransform();
     _jumpParent = model->Parent();
     _detached = true;
-    const float seconds = arc.duration.value_or(jumpDuration);
+    const float seconds = duration.value_or(jumpDuration);
     model->SetParent(nullptr);
-    jump.Append(Tween::Jump(model, position, arc.power.value_or(jumpPower), arc.jumps.value_or(numJumps), seconds)
+    jump.Append(Tween::Jump(model, position, power.value_or(jumpPower), jumps.value_or(numJumps), seconds)
                     .SetEase(jumpEase))
         .Join(Tween::Rotate(model, rotation, seconds).SetEase(jumpEase))
         .OnComplete(this, [this, onComplete] {
@@ -44,14 +45,16 @@ void ModelJumpController::JumpToTarget(Vec3 position, Quat rotation, const Arc& 
         });
 }
 
-void ModelJumpController::JumpToTarget(Ref<Transform> target, const Arc& arc, Action onComplete)
+void ModelJumpController::JumpToTarget(Ref<Transform> target, std::optional<float> power, std::optional<float> duration,
+                                       std::optional<int> jumps, Action onComplete)
 {
-    JumpToTarget(target->Position(), target->Rotation(), arc, onComplete);
+    JumpToTarget(target->Position(), target->Rotation(), power, duration, jumps, onComplete);
 }
 
-void ModelJumpController::JumpToPosition(Vec3 position, const Arc& arc, Action onComplete)
+void ModelJumpController::JumpToPosition(Vec3 position, std::optional<float> power, std::optional<float> duration,
+                                         std::optional<int> jumps, Action onComplete)
 {
-    JumpToTarget(position, GetTransform()->Rotation(), arc, onComplete);
+    JumpToTarget(position, GetTransform()->Rotation(), power, duration, jumps, onComplete);
 }
 
 void ModelJumpController::JumpToOrigin(Action onComplete)

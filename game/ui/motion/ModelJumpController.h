@@ -13,14 +13,12 @@ class ModelJumpController : public Component {
 
 public:
     /// What is left out is the controller's own.
-    struct Arc {
-        std::optional<float> power, duration;
-        std::optional<int> jumps;
-    };
-
-    void JumpToTarget(Vec3 position, Quat rotation, const Arc& arc = {}, Action onComplete = {});
-    void JumpToTarget(Ref<Transform> target, const Arc& arc = {}, Action onComplete = {});
-    void JumpToPosition(Vec3 position, const Arc& arc = {}, Action onComplete = {});
+    void JumpToTarget(Vec3 position, Quat rotation, std::optional<float> power = {}, std::optional<float> duration = {},
+                      std::optional<int> jumps = {}, Action onComplete = {});
+    void JumpToTarget(Ref<Transform> target, std::optional<float> power = {}, std::optional<float> duration = {},
+                      std::optional<int> jumps = {}, Action onComplete = {});
+    void JumpToPosition(Vec3 position, std::optional<float> power = {}, std::optional<float> duration = {},
+                        std::optional<int> jumps = {}, Action onComplete = {});
     void JumpToOrigin(Action onComplete = {});
     /// A jump cut short puts the object back under the parent it left, where it stands now, so that a chest stopped
     /// mid-air is not left loose at the scene's root.

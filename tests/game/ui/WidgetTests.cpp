@@ -209,11 +209,11 @@ TEST_F(GameWidgetTest, AJumpCutShortKeepsTheParentAndWhereItStands)
     const Ref<Transform> crate = root->GetTransform()->Find("Crate");
     const Ref<ModelJumpController> jump = crate->GetComponent<ModelJumpController>();
     int landed = 0;
-    jump->JumpToPosition({0, 0, 10}, {}, {Owner::Process(), [&] { landed++; }});
+    jump->JumpToPosition({0, 0, 10}, {}, {}, {}, {Owner::Process(), [&] { landed++; }});
     Advance(0.4);
     EXPECT_FALSE(crate->Parent());
     // A second jump takes over from wherever the first one had got to.
-    jump->JumpToPosition({0, 0, -10}, {}, {Owner::Process(), [&] { landed += 10; }});
+    jump->JumpToPosition({0, 0, -10}, {}, {}, {}, {Owner::Process(), [&] { landed += 10; }});
     Advance(0.4);
     const Vec3 midway = crate->Position();
     jump->StopJump();
