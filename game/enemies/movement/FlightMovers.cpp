@@ -97,12 +97,16 @@ Vec3 WalkFlyMovement::GetHorizontalRotation(Vec3 position) const
     return Math::ToEuler(Math::LookRotation(Math::Normalize(offset), Math::Up));
 }
 
+void WalkFlyMovement::EndScriptedFlight()
+{
+    Tween::KillOf(GetTransform());
+    _sequence.Kill();
+}
+
 Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
 {
     const Ref<Transform> body = GetTransform();
     const float seconds = GetMoveDuration(position);
-    Tween::KillOf(body);
-    _sequence.Kill();
     SetShadowAirborne(true);
     const Quat facing = Math::Euler(GetHorizontalRotation(position));
     return _sequence = Sequence::Create(this)
@@ -114,6 +118,7 @@ Sequence WalkFlyMovement::BeginFlight(Vec3 position, float turnSeconds)
 
 void WalkFlyMovement::TakeOffAndFlyToPosition(Vec3 position, Action onComplete)
 {
+    EndScriptedFlight();
     _enemyEntity->SuspendAgent();
     Animate(1, true);
     const float climb = 3 * std::abs(position.y - GetTransform()->Position().y) / GetSafeFlySpeed();
@@ -124,6 +129,7 @@ void WalkFlyMovement::TakeOffAndFlyToPosition(Vec3 position, Action onComplete)
 
 void WalkFlyMovement::FlyToPosition(Vec3 position, Action onComplete)
 {
+    EndScriptedFlight();
     const Sequence flight = BeginFlight(position, 0.2f);
     flight.Insert(0, Tween::MoveY(GetTransform(), position.y, GetMoveDuration(position)).SetEase(Ease::Linear))
         .OnComplete(onComplete);
@@ -132,6 +138,7 @@ void WalkFlyMovement::FlyToPosition(Vec3 position, Action onComplete)
 void WalkFlyMovement::FlyAndLandAtPosition(Vec3 position, Action onComplete)
 {
     constexpr float Descent = 0.5f;
+    EndScriptedFlight();
     const Sequence flight = BeginFlight(position, 0.2f);
     flight.Insert(std::max(0.0f, GetMoveDuration(position) - Descent),
                   Tween::MoveY(GetTransform(), position.y, Descent).SetEase(Ease::InOutSine));
