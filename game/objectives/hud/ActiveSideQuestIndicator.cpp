@@ -1,6 +1,7 @@
 #include "game/objectives/hud/ActiveSideQuestIndicator.h"
 
 #include "engine/content/Register.h"
+#include "game/enemies/entity/EnemyEntity.h"
 #include "game/enemies/entity/EnemyMonitor.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/hud/AllSideQuestDropDownUI.h"
@@ -21,6 +22,7 @@ void ActiveSideQuestIndicator::OnCreate()
     Instance = this;
     _targetIndicator = GetComponentInChildren<TargetIndicator>(Inactive::Include);
     _targetIndicator->SetObjectActive(false);
+    _playerTransform = PlayerTransform();
 }
 
 void ActiveSideQuestIndicator::Start()
@@ -60,11 +62,21 @@ void ActiveSideQuestIndicator::SetActiveTarget(IFocusTarget* target)
 IFocusTarget* ActiveSideQuestIndicator::GetActiveTarget()
 {
     for (const Ref<BaseSideQuest>& quest : AllSideQuestManager::Instance->SideQuests)
-        if (IsValidActiveTarget(quest.Get()))
+        if (IsValidSideQuest(*quest))
             return quest.Get();
     const Objective* objective = ObjectiveManager::Instance->CurrentObjective;
-    IFocusTarget* target = objective && !objective->IsComplete ? objective->FindFocusTarget() : nullptr;
-    return IsValidActiveTarget(target) ? target : nullptr;
+    return IsValidCurrentObjective(objective) ? objective->FindFocusTarget() : nullptr;
+}
+
+bool ActiveSideQuestIndicator::IsValidSideQuest(const BaseSideQuest& quest)
+{
+    return !quest.IsCompleted() && quest.GetFocusTransform();
+}
+
+bool ActiveSideQuestIndicator::IsValidCurrentObjective(const Objective* objective)
+{
+    const IFocusTarget* target = objective && !objective->IsComplete ? objective->FindFocusTarget() : nullptr;
+    return target && target->GetFocusTransform();
 }
 
 bool ActiveSideQuestIndicator::IsTargetCompleted(const IFocusTarget* target)
@@ -123,8 +135,13 @@ void ActiveSideQuestIndicator::ShowIndicatorForActiveTarget()
 
 void ActiveSideQuestIndicator::ShowTargetIndicator(Ref<Transform> aim)
 {
-    _targetIndicator->SetObjectActive(static_cast<bool>(aim));
-    if (aim && aim != _targetIndicator->GetCurrentTarget())
+    _targetTransform = aim;
+    if (!aim) {
+        _targetIndicator->SetObjectActive(false);
+        return;
+    }
+    _targetIndicator->SetObjectActive(true);
+    if (aim != _targetIndicator->GetCurrentTarget())
         _targetIndicator->Pop();
     _targetIndicator->SetTarget(aim);
 }
@@ -134,16 +151,38 @@ Ref<Transform> ActiveSideQuestIndicator::GetTargetTransform() const
     if (!ActiveTarget || IsTargetCompleted(ActiveTarget))
         return {};
     if (const auto* group = dynamic_cast<const ObjectiveFocusOnEntity*>(ActiveTarget))
-        return group->GetClosestFocusTransform(PlayerPosition());
+        return group->GetClosestFocusTransform(PlayerPoint());
     return ActiveTarget->GetFocusTransform();
 }
 
 void ActiveSideQuestIndicator::FindClosestEnemy(bool keepLastEnemy)
 {
-    if (!_lastFocusOnEntity || !_targetIndicator->GetCurrentTarget())
+    if (!_lastFocusOnEntity || !_targetTransform)
         return;
-    if (!keepLastEnemy || _targetIndicator->DistanceToLivingEnemy().value_or(0) < 10)
-        _targetIndicator->AimAtClosest(*_lastFocusOnEntity);
+    if (keepLastEnemy && ShouldKeepCurrentEnemy())
+        return;
+    UpdateTargetToClosestEnemy();
+}
+
+// Unlike the main objective's arrow, this one stays on a far enemy and leaves a near one.
+bool ActiveSideQuestIndicator::ShouldKeepCurrentEnemy() const
+{
+    const Ref<EnemyEntity> enemy = _targetTransform->GetComponent<EnemyEntity>();
+    return enemy && !enemy->IsDead && Math::Distance(_targetTransform->Position(), PlayerPoint()) >= 10;
+}
+
+void ActiveSideQuestIndicator::UpdateTargetToClosestEnemy()
+{
+    _targetTransform = _lastFocusOnEntity->GetClosestFocusTransform(PlayerPoint());
+    _targetIndicator->SetTarget(_targetTransform);
+}
+
+// The crab can come into the level after the HUD, so an empty cache is filled on first use.
+Vec3 ActiveSideQuestIndicator::PlayerPoint() const
+{
+    if (!_playerTransform)
+        _playerTransform = PlayerTransform();
+    return _playerTransform ? _playerTransform->Position() : Vec3(0);
 }
 
 void AllSideQuestsTargetIndicatorUI::OnCreate()

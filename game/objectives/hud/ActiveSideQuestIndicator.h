@@ -12,6 +12,8 @@ using ObjectiveSystem::Objectives::Objective;
 class ObjectiveFocusOnEntity;
 class TargetIndicator;
 
+namespace UI {
+
 /// Decides which one target is tracked, the main objective's or a side quest's, and points at it.
 class ActiveSideQuestIndicator : public Component {
     ENGINE_TYPE(ActiveSideQuestIndicator, Component)
@@ -19,53 +21,65 @@ class ActiveSideQuestIndicator : public Component {
 public:
     static inline Ref<ActiveSideQuestIndicator> Instance;
 
-    Ref<BaseSideQuest> ActiveSideQuest() const;
-    void SetActiveTarget(IFocusTarget* target);
-    void OnObjectiveItemClicked(const Objective& objective) { TrySetActiveTargetFromObjective(objective); }
-
-    /// What would best be tracked now; it changes nothing.
-    static IFocusTarget* GetActiveTarget();
-    static bool IsTargetCompleted(const IFocusTarget* target);
-    static bool IsValidActiveTarget(const IFocusTarget* target);
-
     /// Targets belong to assets, and so outlive it.
     IFocusTarget* ActiveTarget = nullptr;
+    Ref<BaseSideQuest> ActiveSideQuest() const;
+
+    void SetActiveTarget(IFocusTarget* target);
+    void ShowIndicatorForActiveTarget();
+    Ref<Transform> GetTargetTransform() const;
+    void ShowTargetIndicator(Ref<Transform> aim);
+    static bool IsTargetCompleted(const IFocusTarget* target);
+    static bool IsValidActiveTarget(const IFocusTarget* target);
+    void CheckAndSetActiveTarget(const Objective* objective);
+    bool TrySetActiveTargetFromObjective(const Objective& objective);
+    void TrySetFirstAvailableSideQuest();
+    void OnObjectiveItemClicked(const Objective& objective) { TrySetActiveTargetFromObjective(objective); }
+    void OnSideQuestItemClicked(Ref<BaseSideQuest> quest);
+    void OnSideQuestStatusChanged(Ref<BaseSideQuest> quest);
+    void OnObjectiveStarted(Objective& objective) { CheckAndSetActiveTarget(&objective); }
+    void OnObjectiveReadyToCollect(Objective& objective);
+    /// What would best be tracked now; it changes nothing.
+    static IFocusTarget* GetActiveTarget();
+    void FindClosestEnemy(bool keepLastEnemy);
+    void OnEntitySpawned() { FindClosestEnemy(true); }
+    void OnEntityDied() { FindClosestEnemy(false); }
+    void OnTargetIndicatorVisible() { FindClosestEnemy(false); }
 
 private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
 
-    void CheckAndSetActiveTarget(const Objective* objective);
-    bool TrySetActiveTargetFromObjective(const Objective& objective);
-    void TrySetFirstAvailableSideQuest();
-    void OnObjectiveReadyToCollect(Objective& objective);
-    void OnSideQuestStatusChanged(Ref<BaseSideQuest> quest);
-
-    void OnObjectiveStarted(Objective& objective) { CheckAndSetActiveTarget(&objective); }
-    void OnSideQuestItemClicked(Ref<BaseSideQuest> quest);
-    void OnEntitySpawned() { FindClosestEnemy(true); }
-    void OnEntityDied() { FindClosestEnemy(false); }
-    void OnTargetIndicatorVisible() { FindClosestEnemy(false); }
-
-    void ShowIndicatorForActiveTarget();
-    Ref<Transform> GetTargetTransform() const;
-    void ShowTargetIndicator(Ref<Transform> aim);
-    void FindClosestEnemy(bool keepLastEnemy);
+    static bool IsValidSideQuest(const BaseSideQuest& quest);
+    static bool IsValidCurrentObjective(const Objective* objective);
+    bool ShouldKeepCurrentEnemy() const;
+    void UpdateTargetToClosestEnemy();
+    Vec3 PlayerPoint() const;
 
     Ref<TargetIndicator> _targetIndicator;
+    Ref<Transform> _targetTransform;
     const ObjectiveFocusOnEntity* _lastFocusOnEntity = nullptr;
+    mutable Ref<Transform> _playerTransform;
 };
 
 /// Gives each active side quest an arrow of its own, while they last.
 class AllSideQuestsTargetIndicatorUI : public Component {
     ENGINE_TYPE(AllSideQuestsTargetIndicatorUI, Component)
 
-    void OnCreate() override;
+public:
     void UpdateTargetIndicatorForSideQuest(Ref<BaseSideQuest> quest);
+
+private:
+    void OnCreate() override;
 
     std::vector<Ref<TargetIndicator>> _idle;
     OrderedMap<Ref<BaseSideQuest>, Ref<TargetIndicator>> _activeTargetIndicatorDict;
 };
+
+} // namespace UI
+
+using UI::ActiveSideQuestIndicator;
+using UI::AllSideQuestsTargetIndicatorUI;
 
 } // namespace Pelanor

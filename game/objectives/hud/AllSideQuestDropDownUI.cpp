@@ -32,6 +32,8 @@ void AllSideQuestDropDownUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
+    // The folded state is taken here rather than on the first frame: the events below can fold or unfold the list
+    // before that frame comes.
     _foldedArrowX = m_ArrowSignRect->AnchoredPosition().x;
     _foldedBannerSize = m_BannerBackgroundRect->SizeDelta();
     _foldedListScale = m_QuestLayoutParent->LocalScale();
@@ -57,7 +59,7 @@ void AllSideQuestDropDownUI::Start()
 
 void AllSideQuestDropDownUI::OnObjectiveStarted(Objective& objective)
 {
-    _hasObjective = true;
+    _objective = &objective;
     m_ObjectiveItemUI->Init(objective);
     m_ObjectiveItemUI->SetObjectActive(true);
     if (!IsVisible())
@@ -113,7 +115,7 @@ void AllSideQuestDropDownUI::UpdateQuestText()
 void AllSideQuestDropDownUI::UpdateViewportResizerButtonState()
 {
     if (m_ScrollViewportResizer)
-        m_ScrollViewportResizer->ToggleButtonVisibility(Count(_sideQuests) + (_hasObjective ? 1 : 0),
+        m_ScrollViewportResizer->ToggleButtonVisibility(Count(_sideQuests) + (_objective ? 1 : 0),
                                                         m_ViewportExpandThreshold);
 }
 
@@ -190,6 +192,7 @@ void AllSideQuestDropDownUI::GrabAttention()
 
 void AllSideQuestDropDownUI::ShowTutorial()
 {
+    // A hand already up has its handler on the button; a second one would stay after the first press.
     if (SaveSystem::GetBool(BannerPressedKey) || m_TutorialHand->IsActiveSelf())
         return;
     m_TutorialHand->SetActive(true);
@@ -205,6 +208,7 @@ void AllSideQuestDropDownUI::HideTutorial()
 
 void AllSideQuestDropDownUI::ResetUI()
 {
+    // A fold still playing would carry on from the folded state.
     _openSequence.Pause();
     _closeSequence.Pause();
     _isOpened = false;

@@ -16,15 +16,15 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
-namespace UI {
-class ObjectiveItemUI;
-}
-using UI::ObjectiveItemUI;
 class ScrollViewportResizer;
 namespace UI {
 class SideQuestItemUI;
 } // namespace UI
 using UI::SideQuestItemUI;
+
+namespace UI {
+
+class ObjectiveItemUI;
 
 /// The quest HUD: the main objective's row, and a banner that unfolds the side quests.
 class AllSideQuestDropDownUI : public UIPanel {
@@ -34,16 +34,26 @@ public:
     static inline Ref<AllSideQuestDropDownUI> Instance;
 
     const std::vector<Ref<SideQuestItemUI>>& SideQuestItems() const { return m_SideQuestItems; }
-    Ref<Pelanor::ObjectiveItemUI> ObjectiveItemUI() const { return m_ObjectiveItemUI; }
+    Ref<UI::ObjectiveItemUI> ObjectiveItemUI() const { return m_ObjectiveItemUI; }
 
+    void OnObjectiveStarted(Objective& objective);
+    void SideQuestUpdated(Ref<BaseSideQuest> quest);
+    void AddSideQuestUIItem(Ref<BaseSideQuest> quest);
+    void UpdateQuestText();
+    void UpdateViewportResizerButtonState();
+    void ResetUI();
+    void OnQuestDropdownButtonClick();
     void Open();
     void Close();
     /// Does nothing while the list is open.
     void GrabAttention();
-    /// Whether the unfolded rows stand over that part of the screen, for what is drawn at that order or lower.
-    bool CoversOnScreen(const Rect& screen, int sortingOrder) const;
+    void ShowTutorial();
+    void HideTutorial();
+    void OnSideQuestItemButtonClicked(Ref<BaseSideQuest> quest) { OnSideQuestItemClicked.Raise(quest); }
     /// Takes the row widgets placed under the panel, when the designers left the pool empty.
     void GetAllSideQuestItem();
+    /// Whether the unfolded rows stand over that part of the screen, for what is drawn at that order or lower.
+    bool CoversOnScreen(const Rect& screen, int sortingOrder) const;
 
     Event<Ref<BaseSideQuest>> OnSideQuestItemClicked;
 
@@ -52,17 +62,7 @@ private:
     void Start() override;
     void AfterHide() override { ResetUI(); }
 
-    void OnObjectiveStarted(Objective& objective);
-    void SideQuestUpdated(Ref<BaseSideQuest> quest);
-    void AddSideQuestUIItem(Ref<BaseSideQuest> quest);
-    void UpdateQuestText();
-    void UpdateViewportResizerButtonState();
-    void OnQuestDropdownButtonClick();
-    void ShowTutorial();
-    void HideTutorial();
-    void ResetUI();
     void BuildFoldSequences();
-    void OnSideQuestItemButtonClicked(Ref<BaseSideQuest> quest) { OnSideQuestItemClicked.Raise(quest); }
 
     Ref<SceneObject> m_TutorialHand;
     Ref<ShineEffect> m_Shine;
@@ -80,7 +80,7 @@ private:
     Vec2 m_BannerBackgroundRectTargetSizeDelta{0};
     OptionalRef<ScrollViewportResizer> m_ScrollViewportResizer;
     int m_ViewportExpandThreshold = 4;
-    Ref<Pelanor::ObjectiveItemUI> m_ObjectiveItemUI;
+    Ref<UI::ObjectiveItemUI> m_ObjectiveItemUI;
     /// The caption, with the number of quests as `{0}`; without it the caption is the common word and the number.
     LocalizedString m_QuestCountText;
     /// Says what an empty list would otherwise leave unsaid: where quests come from.
@@ -91,8 +91,14 @@ private:
     Vec2 _foldedBannerSize{0};
     Vec3 _foldedListScale{1};
     bool _isOpened = false;
-    bool _hasObjective = false;
     std::vector<Ref<BaseSideQuest>> _sideQuests;
+    /// The objective belongs to the chain's asset, and so outlives the panel.
+    Objective* _objective = nullptr;
 };
+
+} // namespace UI
+
+using UI::AllSideQuestDropDownUI;
+using UI::ObjectiveItemUI;
 
 } // namespace Pelanor

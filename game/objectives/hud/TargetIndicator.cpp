@@ -5,7 +5,6 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "game/data/localization/LocalizationManager.h"
-#include "game/enemies/entity/EnemyEntity.h"
 #include "game/objectives/targets/FocusTargets.h"
 #include "game/objectives/targets/PlayerPosition.h"
 
@@ -123,19 +122,6 @@ void TargetIndicator::Punch()
     Tween::KillOf(marker);
     Tween::PunchScale(marker, _restingScale * m_PopScale, m_PopDuration, m_PopVibration, 1)
         .OnComplete(this, [this, marker] { marker->SetLocalScale(_restingScale); });
-}
-
-std::optional<float> TargetIndicator::DistanceToLivingEnemy() const
-{
-    const Ref<EnemyEntity> enemy = m_TargetTransform ? m_TargetTransform->GetComponent<EnemyEntity>() : nullptr;
-    if (!enemy || enemy->IsDead)
-        return {};
-    return Math::Distance(m_TargetTransform->Position(), PlayerPosition());
-}
-
-void TargetIndicator::AimAtClosest(const ObjectiveFocusOnEntity& group)
-{
-    m_TargetTransform = group.GetClosestFocusTransform(PlayerPosition());
 }
 
 } // namespace Pelanor

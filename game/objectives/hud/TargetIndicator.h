@@ -8,8 +8,6 @@ class Text;
 
 namespace Pelanor {
 
-class ObjectiveFocusOnEntity;
-
 /// An arrow that floats beside the crab, on the side of a far target, and tells the distance.
 class TargetIndicator : public Component {
     ENGINE_TYPE(TargetIndicator, Component)
@@ -19,10 +17,6 @@ public:
     Ref<Transform> GetCurrentTarget() const { return m_TargetTransform; }
     /// Now, and again a second later.
     void Pop();
-
-    /// The distance from the crab to the living enemy that it points at; none for any other target.
-    std::optional<float> DistanceToLivingEnemy() const;
-    void AimAtClosest(const ObjectiveFocusOnEntity& group);
 
     /// It is about to appear.
     Event<> OnGotVisible;

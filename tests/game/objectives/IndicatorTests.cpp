@@ -4,11 +4,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boot/controls/JoystickController.h"
 #include "game/enemies/entity/EnemyEntity.h"
+#include "game/objectives/chain/ObjectiveManager.h"
+#include "game/objectives/hud/ActiveSideQuestIndicator.h"
 #include "game/objectives/hud/AreaInfoPopupUI.h"
 #include "game/objectives/hud/ArrowIndicator.h"
 #include "game/objectives/hud/ObjectiveDirectionIndicator.h"
 #include "game/objectives/hud/PlayerBaseTargetIndicator.h"
 #include "game/objectives/hud/TargetIndicator.h"
+#include "game/objectives/model/Objective.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/SpeechBubbleUIAnimation.h"
@@ -321,6 +324,43 @@ TEST_F(Indicators, TheObjectiveArrowKeepsANearCreatureOnASpawnAndOtherwiseTakesT
             first->GetTransform()->SetPosition(crab + Vec3(step.firstAway, 0, 0));
             second->GetTransform()->SetPosition(crab + Vec3(0, 0, step.secondAway));
             objective->FindClosestEnemy(step.keep);
+            EXPECT_EQ(arrow->GetCurrentTarget(), step.aim->GetTransform())
+                << "keep " << step.keep << ", first " << step.firstAway << " away";
+        }
+    });
+}
+
+TEST_F(Indicators, TheTrackedArrowKeepsAFarCreatureOnASpawnAndOtherwiseTakesTheNearest)
+{
+    Launch(Preset("after-tutorial"), [](Player& player) {
+        WaitForControl(player);
+        player.Advance(1);
+        const Ref<ActiveSideQuestIndicator> tracker = ActiveSideQuestIndicator::Instance;
+        const Ref<TargetIndicator> arrow = tracker->GetComponentInChildren<TargetIndicator>(Inactive::Include);
+        tracker->SetActiveTarget(ObjectiveManager::Instance->CurrentObjective->FindFocusTarget());
+        ASSERT_TRUE(arrow->GetCurrentTarget());
+        const Ref<EnemyEntity> first = arrow->GetCurrentTarget()->GetComponent<EnemyEntity>();
+        ASSERT_TRUE(first) << "the hunting objective's group aims at a creature";
+        Ref<EnemyEntity> second;
+        for (const Ref<PreyZone>& zone : FindComponents<PreyZone>())
+            for (const Ref<Entity>& entity : zone->Entities())
+                if (entity == first.Get())
+                    for (const Ref<Entity>& other : zone->Entities())
+                        if (other && other != first.Get() && !other->IsDead)
+                            second = dynamic_cast<EnemyEntity*>(other.Get());
+        ASSERT_TRUE(second);
+
+        const Vec3 crab = PlayerPosition();
+        struct Case {
+            bool keep;
+            float firstAway, secondAway;
+            Ref<EnemyEntity> aim;
+        };
+        for (const Case& step : {Case{true, 10, 1, first}, Case{true, 9.9f, 1, second}, Case{false, 0.5f, 2, first},
+                                 Case{true, 30, 1, first}, Case{false, 30, 1, second}}) {
+            first->GetTransform()->SetPosition(crab + Vec3(step.firstAway, 0, 0));
+            second->GetTransform()->SetPosition(crab + Vec3(0, 0, step.secondAway));
+            tracker->FindClosestEnemy(step.keep);
             EXPECT_EQ(arrow->GetCurrentTarget(), step.aim->GetTransform())
                 << "keep " << step.keep << ", first " << step.firstAway << " away";
         }
