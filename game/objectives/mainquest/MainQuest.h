@@ -11,7 +11,10 @@ class PlayerMainQuestItemHolder;
 }
 using Characters::Player::PlayerMainQuestItemHolder;
 class ShipBottleModel;
+namespace TreasureMap {
 class TreasureMapUI;
+} // namespace TreasureMap
+using TreasureMap::TreasureMapUI;
 
 /// Shows which bottles the ship holds.
 class ShipBottlesProgress : public Component {

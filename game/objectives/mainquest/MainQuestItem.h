@@ -7,12 +7,18 @@ namespace Pelanor {
 
 class MainQuestItemCollectible;
 
+namespace TreasureMap {
+
 /// What the treasure map pays for a bottle.
 struct QuestItemReward {
     RewardList Rewards;
 
     FIELDS(Rewards)
 };
+
+} // namespace TreasureMap
+
+using TreasureMap::QuestItemReward;
 
 /// A part of the treasure map.
 ENGINE_ENUM(MainQuestArea, mapArea1, mapArea2, mapArea3, mapArea4, mapArea5, mapArea6, mapArea7, mapArea8, mapArea9,

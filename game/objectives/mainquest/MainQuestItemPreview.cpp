@@ -9,7 +9,6 @@
 namespace Pelanor {
 
 REGISTER(MainQuestItemPreview, m_InactiveState, m_ActiveState);
-REGISTER(TreasureQuestItemPreview, m_Button, m_Collect, m_Claimed, id);
 
 void MainQuestItemPreview::Setup(Ref<MainQuestItem> item, std::string popSfx)
 {
@@ -32,6 +31,10 @@ void MainQuestItemPreview::RefreshUI()
     }
     _enabledAlready = delivered;
 }
+
+namespace TreasureMap {
+
+REGISTER(TreasureQuestItemPreview, m_Button, m_Collect, m_Claimed, id);
 
 void TreasureQuestItemPreview::InitializeItem(Ref<TreasureMapUI> map)
 {
@@ -71,5 +74,7 @@ void TreasureQuestItemPreview::SaveData() const
     SaveSystem::SetBool(RewardKey, _hasClaimed);
     SaveSystem::Save();
 }
+
+} // namespace TreasureMap
 
 } // namespace Pelanor

@@ -9,7 +9,9 @@ class Image;
 
 namespace Pelanor {
 
+namespace TreasureMap {
 class TreasureMapUI;
+} // namespace TreasureMap
 
 /// A slot that lights up once its bottle has been delivered.
 class MainQuestItemPreview : public Component {
@@ -20,16 +22,19 @@ public:
     virtual void RefreshUI();
     bool IsCollected() const { return _mainQuestItem && _mainQuestItem->IsDelivered(); }
 
-protected:
-    Ref<MainQuestItem> _mainQuestItem;
-
 private:
     Ref<SceneObject> m_InactiveState;
     Ref<Image> m_ActiveState;
 
+protected:
+    Ref<MainQuestItem> _mainQuestItem;
+
+private:
     std::string _popSFX;
     bool _enabledAlready = false;
 };
+
+namespace TreasureMap {
 
 /// A slot of the treasure map, which also pays its bottle's rewards, once.
 class TreasureQuestItemPreview : public MainQuestItemPreview {
@@ -53,5 +58,9 @@ private:
     bool _hasClaimed = false;
     Ref<TreasureMapUI> _treasureMapUI;
 };
+
+} // namespace TreasureMap
+
+using TreasureMap::TreasureQuestItemPreview;
 
 } // namespace Pelanor

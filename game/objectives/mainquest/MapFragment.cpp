@@ -11,7 +11,7 @@
 #include "game/objectives/mainquest/TreasureMapUI.h"
 #include "game/ui/effects/TreasureMapUIFx.h"
 
-namespace Pelanor {
+namespace Pelanor::TreasureMap {
 
 REGISTER(MapFragment, m_Map, m_MapUnlocksOnArea, m_HasItem, m_Title, m_Icon, m_SimpleItemPreviewUI, m_EditorAreaText,
          m_EditorBottleNameText, ButtonClicked);
@@ -33,6 +33,8 @@ void MapFragment::Initialize(Ref<TreasureMapUI> map, Ref<MainQuestItem> item)
     _isCollectedAlready = item->IsDelivered();
 }
 
+void MapFragment::OnCreate() { _imageRectTransform = RectOf(this); }
+
 void MapFragment::Start()
 {
     if (m_EditorAreaText)
@@ -43,7 +45,7 @@ void MapFragment::Start()
 
 Ref<Sprite> MapFragment::GetMapSprite() const { return m_Map->GetSprite(); }
 
-Ref<RectTransform> MapFragment::GetMapRectTransform() const { return RectOf(m_Map); }
+Ref<RectTransform> MapFragment::GetMapRectTransform() const { return _imageRectTransform; }
 
 void MapFragment::UpdateVisual(bool delivered, bool)
 {
@@ -110,19 +112,11 @@ Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFoc
     Tween::Fade(m_TextCanvasGroup, 0, 0.5f).Unscaled();
     co_await Tween::Fade(m_BackDropCanvasGroup, 0.6f, 0.5f).Unscaled();
     co_await JoinFlySequence(*fragment).Unscaled();
-
-    // The flyer lands with a burst and a small bounce before the map's own piece takes its place.
-    const Ref<Transform> flyer = m_MapFragmentImage->GetTransform();
-    PlayParticle(fragment->GetMapRectTransform()->Position());
-    co_await Tween::PunchScale(flyer, flyer->LocalScale() * 0.2f, 0.15f, 1, 0.5f).Unscaled();
-    co_await RealSeconds(0.2f);
-    FragmentDiscoveredCompleted();
-    m_CloseButton->SetInteractable(true);
 }
 
-void MapFragmentUnlocker::PlayParticle(Vec3 at)
+void MapFragmentUnlocker::PlayParticle()
 {
-    m_ParticleSystem->GetTransform()->SetPosition(at);
+    m_ParticleSystem->GetTransform()->SetPosition(_targetWorldPosition);
     m_ParticleSystem->Stop();
     m_ParticleSystem->Play();
 }
@@ -144,17 +138,24 @@ void MapFragmentUnlocker::FragmentDiscoveredCompleted()
 Sequence MapFragmentUnlocker::JoinFlySequence(const MapFragment& fragment)
 {
     const Ref<RectTransform> flyer = RectOf(m_MapFragmentImage);
-    const Ref<RectTransform> target = RectOf(fragment.Map());
+    const Ref<RectTransform> target = fragment.GetMapRectTransform();
+    _targetWorldPosition = target->Position();
     // Matches the piece's size on the map whatever scales lie between the two.
     const Vec3 scale = target->WorldScale() / flyer->WorldScale() * flyer->LocalScale();
     // The tween moves the size delta, which under stretched anchors is less than the drawn size by their span: the
     // delta aimed at is the one that draws the flyer at the piece's size.
     const Vec2 size = target->Size() + flyer->SizeDelta() - flyer->Size();
+    // The flyer lands with a burst and a small bounce before the map's own piece takes its place.
     return Sequence::Create(this)
-        .Append(Tween::Move(flyer, target->Position(), 1).SetEase(Ease::OutQuad))
+        .Append(Tween::Move(flyer, _targetWorldPosition, 1).SetEase(Ease::OutQuad))
         .Join(Tween::Scale(flyer, scale, 1).SetEase(Ease::OutQuad))
         .Join(Tween::Size(flyer, size, 1).SetEase(Ease::OutQuad))
-        .Join(Tween::Fade(m_BackDropCanvasGroup, 0, 1).SetEase(Ease::OutQuad));
+        .Join(Tween::Fade(m_BackDropCanvasGroup, 0, 1).SetEase(Ease::OutQuad))
+        .AppendCallback(this, &MapFragmentUnlocker::PlayParticle)
+        .Append(Tween::PunchScale(flyer, scale * 0.2f, 0.15f, 1, 0.5f))
+        .AppendInterval(0.2f)
+        .AppendCallback(this, &MapFragmentUnlocker::FragmentDiscoveredCompleted)
+        .OnComplete(this, [this] { m_CloseButton->SetInteractable(true); });
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::TreasureMap

@@ -15,6 +15,10 @@ class Timeline;
 namespace Pelanor {
 
 class SimpleItemPreviewUI;
+class TreasureMapUIFx;
+
+namespace TreasureMap {
+
 class TreasureMapUI;
 
 /// One piece of the treasure map, uncovered by its area's bottle.
@@ -44,16 +48,16 @@ private:
     /// Design aids: which area and which bottle this is. Hidden in play.
     OptionalRef<Text> m_EditorAreaText, m_EditorBottleNameText;
 
+    void OnCreate() override;
     void Start() override;
 
     Ref<TreasureMapUI> _treasureMapUI;
     Ref<MainQuestItem> _mainQuestItem;
+    Ref<RectTransform> _imageRectTransform;
     bool _isCollectedAlready = false;
 };
 
 /// Shows a new fragment large, and flies it to its place on the map; it counts as open only while it does.
-class TreasureMapUIFx;
-
 class MapFragmentUnlocker : public UIPanel {
     ENGINE_TYPE(MapFragmentUnlocker, UIPanel)
 
@@ -61,15 +65,16 @@ public:
     void Initialize() { m_MapFragmentObj->SetActive(false); }
     void PrepareToUnlock();
     void UnlockFragment(Ref<MapFragment> fragment, Action onMapFocused, Action onCompleted);
+    /// The flight onto the map and the landing, ending with the discovery.
+    Sequence JoinFlySequence(const MapFragment& fragment);
+    void FragmentDiscoveredCompleted();
+    void PlayParticle();
 
     bool IsPlaying = false;
 
 private:
     void OnCreate() override;
     Routine Discover(Ref<MapFragment> fragment, Action onMapFocused);
-    Sequence JoinFlySequence(const MapFragment& fragment);
-    void PlayParticle(Vec3 at);
-    void FragmentDiscoveredCompleted();
 
     Ref<SceneObject> m_MapFragmentObj;
     Ref<CanvasGroup> m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup;
@@ -84,6 +89,12 @@ private:
     Vec2 _startSize{0};
     Ref<MapFragment> _mapFragment;
     Action _onCompletedUnlockedFragmentAction;
+    Vec3 _targetWorldPosition{0};
 };
+
+} // namespace TreasureMap
+
+using TreasureMap::MapFragment;
+using TreasureMap::MapFragmentUnlocker;
 
 } // namespace Pelanor

@@ -29,6 +29,8 @@ constexpr std::string_view RescueSeenKey = "FocusOnCageForCompletingQuest";
 
 } // namespace
 
+namespace TreasureMap {
+
 REGISTER(TreasureMapUI, m_MainQuest, m_MainQuestItemsCollection, m_TreasureMapRewardPreviewUI, m_CloseButton,
          m_MapFragmentUnlocker, m_ItemPreviews, m_MapFragments, m_GirlfriendUnlockedKey, m_FocusOnCage,
          m_VCamFemaleCage, m_PopSFX);
@@ -232,5 +234,7 @@ Ref<MapFragment> TreasureMapUI::FragmentOf(MainQuestArea area) const
             return fragment;
     return {};
 }
+
+} // namespace TreasureMap
 
 } // namespace Pelanor

@@ -12,9 +12,12 @@ class VirtualCamera;
 namespace Pelanor {
 
 class MainQuest;
+class TreasureMapRewardPreviewUI;
+
+namespace TreasureMap {
+
 class MapFragment;
 class MapFragmentUnlocker;
-class TreasureMapRewardPreviewUI;
 class TreasureQuestItemPreview;
 
 /// The main quest's screen: a map that each delivered bottle adds a piece to, over a slot for each bottle's rewards.
@@ -69,5 +72,9 @@ private:
     int _lastCollectedIndex = -1;
     bool _willDiscoverMap = false;
 };
+
+} // namespace TreasureMap
+
+using TreasureMap::TreasureMapUI;
 
 } // namespace Pelanor

@@ -92,6 +92,8 @@ TEST_F(Bottles, AGiverPaysABottleThatUncoversTheMap)
         player.Screenshot("map_discovery");
         ASSERT_TRUE(player.StepUntil([] { return SaveSystem::HasKey("TM-Bootle-1"); }));
         player.Screenshot("map_landed");
+        player.Advance(0.1);
+        EXPECT_TRUE(player.CanTap("Treasure Map/Close")) << "the landing gives the close button back";
 
         player.Tap("Treasure Map/Slot 8");
         player.Advance(0.6);
