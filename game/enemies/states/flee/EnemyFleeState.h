@@ -18,6 +18,13 @@ public:
 
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
+
+protected:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+public:
     bool CanTransitionTo() override { return m_CanFlee && HasDetectedEnemy(); }
     bool ShouldExitNow() override;
 
@@ -35,10 +42,6 @@ protected:
         float maxCheckDistance = 0;
         bool requiresSamplingForAccuracy = false;
     };
-
-    void Enter() override;
-    void Exit() override;
-    void Update() override;
 
     virtual void ProcessFleeing();
     /// Runs on every frame that it stands there.
