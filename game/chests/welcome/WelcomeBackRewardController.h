@@ -103,7 +103,8 @@ private:
     }
 
     OptionalRef<WelcomeBackRewardConfig> m_Config;
-    /// Empty for the local stand-in.
+    /// Empty for the game's own stand-in clock, so that timed grants still run where no outside server can be
+    /// reached; a configured address must be HTTPS.
     std::string m_ServerTimeUrl;
     int m_RequestTimeoutSeconds = 10;
     float m_RetrySeconds = 30;
