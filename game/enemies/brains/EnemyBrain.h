@@ -30,6 +30,11 @@ public:
     using Slot = std::shared_ptr<State>;
 
     virtual EnemyContext& Context() { return m_EnemyContext; }
+
+protected:
+    virtual EnemyState* DefaultState() const = 0;
+
+public:
     /// Setting the current state leaves it and enters it again.
     void SetCurrentState(EnemyState& state);
     bool HasTarget();
@@ -59,7 +64,6 @@ private:
 protected:
     void OnDestroy() override;
 
-    virtual EnemyState* DefaultState() const = 0;
     virtual void OnSpawnedEvent();
     virtual void OnDeathEvent(Ref<Entity> entity);
     virtual void RegisterAllStates() = 0;
