@@ -121,7 +121,7 @@ void CurvedTextEasy::BendCircle(TextInfo& info, std::span<const int> glyphs, flo
 void CurvedTextEasy::BendCurve(TextInfo& info, std::span<const int> glyphs, float minX, float maxX, float sum) const
 {
     const float length = CalculateCurveArcLength(minX, maxX);
-    const bool tilts = _rotationStrength > 0.0001f && std::abs(_curveScaling) > 1e-6f;
+    const bool tilts = _rotationStrength > 0.0001f && !Math::Approximately(_curveScaling, 0);
     float travelled = 0;
     for (const int index : glyphs) {
         TextInfo::Glyph& glyph = info.glyphs[index];
