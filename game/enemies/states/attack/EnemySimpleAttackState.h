@@ -19,9 +19,6 @@ public:
     static constexpr std::string_view AttackHash = "Attack";
 
     bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override { return HasTarget() && IsWithinAttackRange(); }
-    bool ShouldExitNow() override { return !IsAttacking && !(HasTarget() && IsWithinAttackRange()); }
-    float LastAttackCompletedTime() const { return _lastAttackCompletedTime; }
 
 protected:
     void RegisterForAnimEvents() override;
@@ -29,6 +26,12 @@ protected:
     void Exit() override;
     void Update() override;
 
+public:
+    bool CanTransitionTo() override { return HasTarget() && IsWithinAttackRange(); }
+    bool ShouldExitNow() override { return !IsAttacking && !(HasTarget() && IsWithinAttackRange()); }
+    float LastAttackCompletedTime() const { return _lastAttackCompletedTime; }
+
+protected:
     /// The property over the field of the same name, which a member function cannot share.
     virtual float GetExtraAttackRadius() const { return ExtraAttackRadius; }
     virtual bool CanStartThisAttack() { return true; }

@@ -25,11 +25,15 @@ class AerialRainProjectileAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
+
+public:
+    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
+
+protected:
     bool CanStartThisAttack() override { return !_attackSequenceComplete; }
 
 private:
@@ -58,13 +62,17 @@ class DragonFireBreathAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     void Update() override;
+
+public:
+    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
+
+protected:
     float GetExtraAttackRadius() const override { return m_ExtraAttackRadius; }
     bool CanStartThisAttack() override;
 

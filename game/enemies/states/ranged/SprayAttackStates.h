@@ -20,12 +20,16 @@ class OctopusInkThrowAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isSprayAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isSprayAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
     bool IsWithinAttackRange() const override;
 
@@ -73,12 +77,16 @@ class SnailBossSlimeSprayAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isSprayAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isSprayAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
 private:
@@ -111,13 +119,17 @@ class RadialSpikeBurstAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _attackSequenceComplete || Base::ShouldExitNow(); }
+
+protected:
     bool CanStartThisAttack() override { return !_attackSequenceComplete; }
     void OnAttackStarted() override;
 
