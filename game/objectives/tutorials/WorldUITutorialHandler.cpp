@@ -8,7 +8,7 @@
 #include "game/boot/controls/JoystickController.h"
 #include "game/objectives/tutorials/TutorialSpotlight.h"
 
-namespace Pelanor {
+namespace Pelanor::UI {
 
 namespace {
 
@@ -48,7 +48,7 @@ REGISTER(WorldUITutorialHandler, m_HandParentRectTransform, m_HandUIIndicator, m
 void WorldUITutorialHandler::OnCreate()
 {
     UIPanel::OnCreate();
-    if (Instance)
+    if (Instance && Instance != this)
         return Destroy(GetSceneObject());
     Instance = this;
     _canvasRectTransform = RectOf(m_Canvas->GetTransform());
@@ -80,6 +80,7 @@ void WorldUITutorialHandler::RequestTutorialAt(Ref<Transform> worldTarget, Actio
         _worldTarget = worldTarget;
         _show = true;
         SetPointing(true);
+        // At once, so that the show does not start from where the last step pointed.
         PlaceHand();
     }
 }
@@ -176,7 +177,8 @@ void WorldUITutorialHandler::BeforeHide()
     // A show that is cut short never gets to lower the blocker that it raised.
     if (_show && IsAnimating())
         UnBlockUIInteraction();
-    // Nothing to place, and nothing to uncover, until the next request.
+    // Nothing to place, and nothing to uncover, until the next request: left set, a target that goes after the hide
+    // would ask for another hide every frame.
     _show = false;
 }
 
@@ -198,4 +200,4 @@ void WorldUITutorialHandler::AfterHide()
     std::exchange(OnTutorialHideComplete, {})();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI

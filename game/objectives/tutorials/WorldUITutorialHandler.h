@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneInstance.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 
 namespace Engine {
@@ -7,6 +8,8 @@ class Image;
 } // namespace Engine
 
 namespace Pelanor {
+
+namespace UI {
 
 ENGINE_ENUM(TargetSpace, WorldSpace = 0, ScreenOverlay = 1);
 
@@ -16,7 +19,7 @@ class WorldUITutorialHandler : public UIPanel {
     ENGINE_TYPE(WorldUITutorialHandler, UIPanel)
 
 public:
-    static inline Ref<WorldUITutorialHandler> Instance;
+    static inline SceneInstance<WorldUITutorialHandler> Instance;
 
     /// While the screen is dimmed, only the target can be tapped.
     void RequestTutorialAt(Ref<Transform> worldTarget, Action onTutorialShowComplete = {},
@@ -68,5 +71,10 @@ private:
     float _stopFollowAfterXSeconds = 0.04f;
     float _currentTime = 0;
 };
+
+} // namespace UI
+
+using UI::TargetSpace;
+using UI::WorldUITutorialHandler;
 
 } // namespace Pelanor

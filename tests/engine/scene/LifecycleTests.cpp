@@ -1,5 +1,6 @@
 #include "engine/content/Register.h"
 #include "engine/scene/ObjectPool.h"
+#include "engine/scene/SceneInstance.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/EngineTest.h"
 
@@ -280,6 +281,24 @@ TEST_F(Lifecycle, ATransformKnowsWhetherItsObjectIsActiveInTheHierarchy)
     Destroy(child->GetSceneObject());
     Step();
     EXPECT_TRUE(offWhenDestroyed);
+}
+
+TEST_F(Lifecycle, ASceneInstanceReadBeforeItsObjectWakesIsFoundInactiveAndKept)
+{
+    SceneInstance<Probe> instance;
+    EXPECT_FALSE(instance) << "nothing loaded";
+    Content::AddFile("t/Lone.scene.yaml", R"(objects:
+      - {name: Shelf, children: [{name: Sleeper, active: false, Probe: {}}]})");
+    Scenes::Load("t/Lone");
+    Step();
+    ASSERT_TRUE(instance) << "the inactive object never woke, and is found all the same";
+    EXPECT_EQ(instance->Name(), "Sleeper");
+    EXPECT_EQ(TakeTrace(), "");
+
+    // Once known, it is kept: a probe set in its place is what is read.
+    const Ref<SceneObject> other = InstantiateYaml("{name: Other, Probe: {}}");
+    instance = other->GetComponent<Probe>();
+    EXPECT_EQ(instance->Name(), "Other");
 }
 
 } // namespace
