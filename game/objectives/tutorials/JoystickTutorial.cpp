@@ -7,7 +7,7 @@
 #include "game/world/cargo/CargoCapacityUI.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::Tutorials {
 
 REGISTER(JoystickTutorial, m_LevelStartTutorial, m_Joystick, m_CargoCapacityUI, m_ShowDelay);
 
@@ -53,4 +53,4 @@ void JoystickTutorial::OnDisable()
         ShowCargo();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Tutorials

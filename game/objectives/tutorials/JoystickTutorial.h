@@ -10,6 +10,8 @@ namespace Pelanor {
 
 class LevelStartTutorialUI;
 
+namespace Tutorials {
+
 /// Holds the joystick back for a moment at the very first start, then hints at it until it is used.
 class JoystickTutorial : public Component {
     ENGINE_TYPE(JoystickTutorial, Component)
@@ -28,5 +30,9 @@ class JoystickTutorial : public Component {
     bool _isHinting = false;
     bool _cargoHeldBack = false;
 };
+
+} // namespace Tutorials
+
+using Tutorials::JoystickTutorial;
 
 } // namespace Pelanor

@@ -27,6 +27,8 @@ namespace {
 constexpr float StepDelay = 0.2f;
 constexpr float FocusSeconds = 2.5f;
 
+// The crab's base handling and its cargo display are read where they are used: they come with the gameplay scene,
+// which may load after this one.
 Event<>& BaseEntered() { return PlayerBaseOperations::Instance->PlayerEnterBaseEvent; }
 Event<>& NoSpaceShown() { return CargoStorage::Instance->CapacityUI()->OnNoTextAnimationShown; }
 ObjectiveItemUI& ObjectiveRow() { return *AllSideQuestDropDownUI::Instance->ObjectiveItemUI(); }

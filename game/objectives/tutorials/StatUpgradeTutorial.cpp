@@ -20,13 +20,15 @@
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
-namespace Pelanor {
+namespace Pelanor::Tutorials {
 
 namespace {
 
 /// Pays for the first upgrade.
 constexpr int64_t MeatNeeded = 16;
 
+// The crab's base handling is read where it is used, through its instance: the crab comes with the level, after this
+// lesson's first frame.
 int64_t MeatEverGathered() { return CurrencyManager::Instance->MeatCurrency->TotalCumulativeAmount; }
 WorldUITutorialHandler& Overlay() { return *WorldUITutorialHandler::Instance; }
 
@@ -210,4 +212,4 @@ void StatUpgradeTutorial::OnBaseEnteredForClaw()
         _zodeClawQuestIntroduction->StartNpcSpawnFocusSequence();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Tutorials

@@ -15,6 +15,8 @@ class ZodeClawQuestIntroduction;
 }
 using DialogueSystem::ZodeClawQuestIntroduction;
 
+namespace Tutorials {
+
 /// Unlocks the upgrade button once the crab can afford something, and guides the first purchase.
 class StatUpgradeTutorial : public Component {
     ENGINE_TYPE(StatUpgradeTutorial, Component)
@@ -51,5 +53,9 @@ private:
     Ref<ZodeClawQuestIntroduction> _zodeClawQuestIntroduction;
     RoutineHandle _pointing;
 };
+
+} // namespace Tutorials
+
+using Tutorials::StatUpgradeTutorial;
 
 } // namespace Pelanor
