@@ -63,14 +63,18 @@ class ContinuousFlyFleeState : public ContinuousFlyState {
 public:
     bool IsAlertedState() const override { return HasTarget(); }
     void Initialize(EnemyContext& context) override;
-    void SetupFlyMovement() override { ContinuousFlyState::SetupFlyMovement(); }
-    Vec3 GetNextDirection() override;
-    Vec3 GetNextPosition(Vec3 direction) override;
-    bool CanTransitionTo() override { return true; }
-    bool ShouldExitNow() override { return false; }
 
 protected:
     void Update() override;
+
+public:
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return false; }
+    void SetupFlyMovement() override { ContinuousFlyState::SetupFlyMovement(); }
+    Vec3 GetNextDirection() override;
+    Vec3 GetNextPosition(Vec3 direction) override;
+
+protected:
     bool DoesNextPositionRequireCrossingPlayer() const;
 
     float m_MaxAllowedDistanceFromOrigin = 40;
@@ -93,13 +97,15 @@ class VultureContinuousFlyFleeState : public ContinuousFlyState {
 public:
     bool IsAlertedState() const override { return HasTarget(); }
     void Initialize(EnemyContext& context) override;
-    void FlyToNextPosition() override;
-    Vec3 GetNextDirection() override;
-    Vec3 GetNextPosition(Vec3 direction) override;
 
 protected:
     void Enter() override;
     void Update() override;
+
+public:
+    void FlyToNextPosition() override;
+    Vec3 GetNextDirection() override;
+    Vec3 GetNextPosition(Vec3 direction) override;
 
 private:
     void OnTargetChanged();
