@@ -57,7 +57,9 @@ void ItemInfoPanel::OnCreate()
     m_ItemCard->m_DisableBestTag = true;
     m_EquipButton->SetToasterText(LocalizationManager::Instance->CommonFields.IsLocked.Get());
 
-    // The buttons can still be tapped while the panel fades away.
+    // Bound once, not at every fill and unbound at every hide: clearing all of a button's handlers would also drop
+    // those others add to it. With no item from the start of a hide, a tap while the panel fades does nothing, as
+    // it would with the handlers gone.
     const auto bind = [this](Event<>& click, auto handler) {
         click.Subscribe(this, [this, handler] {
             if (!m_TargetItem)
