@@ -151,6 +151,8 @@ bool ItemInfoPanel::TryRefreshUI()
 
 void ItemInfoPanel::UpdateStats()
 {
+    if (!m_TargetItem)
+        return;
     const ItemRuntimeData& item = *m_TargetItem;
     const ItemCollection& catalogue = *ItemCollection::Instance;
     const ItemEffects effect = TargetItemData()->m_ItemEffect;
