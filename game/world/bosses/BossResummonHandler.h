@@ -6,11 +6,12 @@
 
 namespace Pelanor {
 
-class BossResummonUI;
 class Currency;
 namespace UI {
+class BossResummonUI;
 class ResummonButtonUI;
 }
+using UI::BossResummonUI;
 using UI::ResummonButtonUI;
 
 /// Offers a beaten boss again, for tokens, while the crab stands in its volume. Each tier beaten opens the next.

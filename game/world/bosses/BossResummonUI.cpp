@@ -29,15 +29,9 @@
 
 namespace Pelanor {
 
-REGISTER(BossResummonTierCardUI, m_Button, m_AvailableBackground, m_LockedBackground, m_SelectedBackground, m_Lock,
+REGISTER(BossResummonTierCardUI, m_Button, m_AvailableBackground, m_SelectedBackground, m_LockedBackground, m_Lock,
          m_Cost, m_TierText, m_CostLabel, OnClicked);
 REGISTER(BossResummonUIFx, m_ShowTimeline, m_AnimatedRects, m_AnimatedGroups, m_SummonShiny, m_SummonButton);
-REGISTER(BossResummonUI, m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel, m_BossNameText, m_SummonButtonText,
-         m_InfoHealthText, m_InfoDamageText, m_MeatRewardCard, m_GemRewardCard, m_SummonButton, m_CloseButton,
-         m_BossImage, m_TierCardTemplate, m_TierContent, m_TierScroll, m_RewardScroll, m_RewardHeading, m_ShowFx,
-         m_InfoButton, m_TicketLabel, m_InfoPanel, m_InfoSymbol, m_InfoDownArrow, m_BossDisplay,
-         m_BossDisplayInfoPosition, m_BossDisplayInfoWidth);
-
 bool BossResummonUI::SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward)
 {
     const bool shown = reward && reward->Currency() && reward->GetRewardAmount() > 0;
@@ -251,6 +245,14 @@ void BossResummonUIFx::PlayRewardCardsPop(Ref<Transform> meatCard, Ref<Transform
     }
     _rewardPopTween = pop;
 }
+
+namespace UI {
+
+REGISTER(BossResummonUI, m_Resummon0Local, m_ShowFx, m_BossNameText, m_SummonButtonText, m_MeatRewardCard,
+         m_GemRewardCard, m_SummonButton, m_CloseButton, m_InfoButton, m_TicketLabel, m_BossImage, m_TierCardTemplate,
+         m_TierContent, m_TierScroll, m_RewardScroll, m_RewardHeading, m_InfoPanel, m_InfoSymbol, m_InfoDownArrow,
+         m_InfoHealthText, m_InfoDamageText, m_InfoHealthLabel, m_InfoDamageLabel, m_BossDisplay,
+         m_BossDisplayInfoPosition, m_BossDisplayInfoWidth);
 
 void BossResummonUI::OnCreate()
 {
@@ -589,5 +591,7 @@ void BossResummonUI::AfterHide()
     if (handler)
         handler->OnReSummonUIHidden(this, summon);
 }
+
+} // namespace UI
 
 } // namespace Pelanor

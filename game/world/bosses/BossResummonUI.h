@@ -43,8 +43,10 @@ private:
     void SetCostLayoutEnabled(bool enabled);
 
     Ref<Button> m_Button;
-    OptionalRef<SceneObject> m_AvailableBackground, m_LockedBackground;
-    Ref<SceneObject> m_SelectedBackground, m_Lock;
+    OptionalRef<SceneObject> m_AvailableBackground;
+    Ref<SceneObject> m_SelectedBackground;
+    OptionalRef<SceneObject> m_LockedBackground;
+    Ref<SceneObject> m_Lock;
     OptionalRef<SceneObject> m_Cost;
     Ref<Text> m_TierText;
     OptionalRef<CurrencyLabelSimple> m_CostLabel;
@@ -90,6 +92,8 @@ private:
     Sequence _showSequence, _rewardPopTween;
 };
 
+namespace UI {
+
 /// Lets the player pick a boss's tier and pay for it. The handler that opens it makes the rules.
 class BossResummonUI : public UIPanel {
     ENGINE_TYPE(BossResummonUI, UIPanel)
@@ -103,54 +107,57 @@ public:
     void RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Currency> currency, int64_t cost,
                               const std::shared_ptr<CurrencyRewardData>& meatReward,
                               const std::shared_ptr<CurrencyRewardData>& gemReward);
-    void SetInfoOpen(bool open, bool animate);
-    bool IsInfoOpen() const { return _isInfoOpen; }
     /// Only for the handler that opened it.
     void Hide(Ref<BossResummonHandler> handler, bool summonSelectedTierAfterHide);
     void Close();
-
-private:
-    void OnCreate() override;
-    void AfterHide() override;
-    void OnModalClick() override { Hide(_resummonHandler, false); }
-    Sequence PlayShow() override;
-    void BeforeShow() override;
-    void AfterShow() override;
-    void BeforeHide() override;
-    void OnDestroy() override;
+    void OnCloseButtonClicked();
+    void OnSummonButtonClicked();
     void OnInfoButtonClicked();
-    void OnEntranceCompleted();
-    void OnSelectedLocaleChanged();
-    void RefreshInfoStats();
-    void SetContentLayoutsEnabled(bool enabled);
-    void FocusSelectedTierAfterEntrance();
-    void ScrollToSelectedTier() { FocusSelectedTierAfterEntrance(); }
-    void StopFocusRoutine();
-
+    void OnTierSelected(int tierNumber);
     void BuildTierCards(int selectedTierIndex);
     /// Whether the card is shown: only for a reward with a currency and something to give.
     static bool SetupRewardCard(CardViewBase& card, const std::shared_ptr<CurrencyRewardData>& reward);
     void SetSummonCost(Ref<Currency> currency, int64_t cost);
     void RefreshSummonCost();
     void OnSummonCurrencyUpdated(int64_t previous, int64_t current);
-    bool CanAffordSelectedTier() const;
-    void OnTierSelected(int tierNumber);
-    void OnSummonButtonClicked();
-    void OnCloseButtonClicked();
+    void RefreshInfoStats();
+    void SetInfoOpen(bool open, bool animate);
+    void SetContentLayoutsEnabled(bool enabled);
+    void FocusSelectedTierAfterEntrance();
+    void ScrollToSelectedTier() { FocusSelectedTierAfterEntrance(); }
+    void OnEntranceCompleted();
+    void OnSelectedLocaleChanged();
+    bool IsInfoOpen() const { return _isInfoOpen; }
 
-    LocalizedString m_Resummon0Local, m_InfoHealthLabel, m_InfoDamageLabel;
-    Ref<Text> m_BossNameText, m_SummonButtonText, m_InfoHealthText, m_InfoDamageText;
+private:
+    void OnCreate() override;
+    Sequence PlayShow() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void BeforeHide() override;
+    void AfterHide() override;
+    // A tap beside the screen closes it the way the close button does; the panel's own step would hide it without
+    // telling the handler.
+    void OnModalClick() override { Hide(_resummonHandler, false); }
+    void OnDestroy() override;
+    void StopFocusRoutine();
+    bool CanAffordSelectedTier() const;
+
+    LocalizedString m_Resummon0Local;
+    OptionalRef<BossResummonUIFx> m_ShowFx;
+    Ref<Text> m_BossNameText, m_SummonButtonText;
     Ref<CardViewBase> m_MeatRewardCard, m_GemRewardCard;
     Ref<Button> m_SummonButton, m_CloseButton;
+    OptionalRef<Button> m_InfoButton;
+    OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
     Ref<Image> m_BossImage;
     Prefab<BossResummonTierCardUI> m_TierCardTemplate;
     Ref<Transform> m_TierContent;
     OptionalRef<ScrollView> m_TierScroll, m_RewardScroll;
     OptionalRef<SceneObject> m_RewardHeading;
-    OptionalRef<BossResummonUIFx> m_ShowFx;
-    OptionalRef<Button> m_InfoButton;
-    OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
     OptionalRef<SceneObject> m_InfoPanel, m_InfoSymbol, m_InfoDownArrow;
+    Ref<Text> m_InfoHealthText, m_InfoDamageText;
+    LocalizedString m_InfoHealthLabel{"stats/health"}, m_InfoDamageLabel{"stats/attack_damage"};
     OptionalRef<RectTransform> m_BossDisplay;
     Vec2 m_BossDisplayInfoPosition{155, 9.58f};
     float m_BossDisplayInfoWidth = 580;
@@ -158,17 +165,20 @@ private:
     Vec2 _bossDisplayPosition{0}, _bossDisplaySize{0};
     bool _isInfoOpen = false;
     Sequence _infoTween;
-
     std::vector<Ref<BossResummonTierCardUI>> _tierCards;
     RoutineHandle _focusRoutine;
     Ref<BossResummonHandler> _resummonHandler;
-    // The selection as the handler last gave it.
-    int _selectedTierIndex = 0;
-    bool _selectedTierUnlocked = false;
-    Ref<Currency> _summonCurrency;
-    int64_t _summonCost = 0;
     bool _isClosing = false;
     bool _summonAfterHide = false;
+    // The selection as the handler last gave it.
+    bool _selectedTierUnlocked = false;
+    int _selectedTierIndex = 0;
+    Ref<Currency> _summonCurrency;
+    int64_t _summonCost = 0;
 };
+
+} // namespace UI
+
+using UI::BossResummonUI;
 
 } // namespace Pelanor
