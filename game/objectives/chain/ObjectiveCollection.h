@@ -15,6 +15,8 @@ class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
 
+namespace Data {
+
 /// The main chain. Loading it gives each objective its number.
 class ObjectiveCollection : public Asset {
     ENGINE_TYPE(ObjectiveCollection, Asset)
@@ -29,6 +31,10 @@ public:
 private:
     void OnEnable() override;
 };
+
+} // namespace Data
+
+using Data::ObjectiveCollection;
 
 class ObjectiveIconCollection : public Asset {
     ENGINE_TYPE(ObjectiveIconCollection, Asset)

@@ -21,8 +21,10 @@ int MainObjectiveEventSO::ObjectiveNumber() const
 
 void MainObjectiveEventSO::UpdateObjective(const Objective& objective)
 {
-    if (objective.ObjectiveNumber() != 0)
-        m_ObjectiveNumber = objective.ObjectiveNumber();
+    if (objective.ObjectiveNumber() == 0)
+        return;
+    m_ObjectiveNumber = objective.ObjectiveNumber();
+    m_IsPresentInObjectiveCollection = true;
 }
 
 bool MainObjectiveEventSO::IsPassedInSave() const
@@ -37,6 +39,7 @@ void SideQuestObjectiveEventSO::UpdateObjective(const Objective& objective)
         return;
     m_SideQuest = objective.ParentSideQuestIfAny();
     m_ObjectiveNumber = objective.ObjectiveNumber();
+    m_IsPresentInSideQuest = true;
 }
 
 } // namespace Pelanor

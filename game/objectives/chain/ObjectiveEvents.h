@@ -15,10 +15,14 @@ class BaseObjectiveEventSO : public Asset {
     ENGINE_TYPE(BaseObjectiveEventSO, Asset)
 
 public:
+    /// The language that the name is written in.
+    static constexpr std::string_view SourceLocaleCode = "en";
+
     const std::string& ObjectiveName() const { return m_ObjectiveName; }
     /// Counted from 1; 0 while no objective uses the asset.
     virtual int ObjectiveNumber() const { return m_ObjectiveNumber; }
     virtual void UpdateObjective(const Objective&) {}
+    bool CanRefreshObjectiveName() const { return false; }
 
     void FireObjectiveStartedEvent(Objective& objective) const { ObjectiveStartedEvent.Raise(objective); }
     void FireObjectiveReadyToCollectEvent(Objective& objective) const { ObjectiveReadToCollectEvent.Raise(objective); }
@@ -42,6 +46,11 @@ public:
     void UpdateObjective(const Objective& objective) override;
     /// Whether its objective has been completed.
     bool IsPassedInSave() const;
+    /// No objective of the chain uses it.
+    bool ShowInfoBox() const { return !m_IsPresentInObjectiveCollection; }
+
+private:
+    bool m_IsPresentInObjectiveCollection = false;
 };
 
 class SideQuestObjectiveEventSO : public BaseObjectiveEventSO {
@@ -50,9 +59,12 @@ class SideQuestObjectiveEventSO : public BaseObjectiveEventSO {
 public:
     Ref<BaseSideQuest> SideQuest() const { return m_SideQuest; }
     void UpdateObjective(const Objective& objective) override;
+    /// No step of its side quest uses it.
+    bool ShowInfoBox() const { return !m_IsPresentInSideQuest; }
 
 private:
     Ref<BaseSideQuest> m_SideQuest;
+    bool m_IsPresentInSideQuest = false;
 };
 
 } // namespace Pelanor

@@ -18,6 +18,8 @@ namespace {
 constexpr float PauseBetweenObjectives = 0.5f;
 }
 
+namespace ObjectiveSystem {
+
 REGISTER(ObjectiveManager, m_ObjectiveCollection, m_IconCollection, ObjectiveFocusCallback, StartPreviousObjective);
 
 void ObjectiveManager::Start()
@@ -110,5 +112,7 @@ void ObjectiveManager::StartPreviousObjective()
     --CurrentObjectiveIndex;
     StartObjective();
 }
+
+} // namespace ObjectiveSystem
 
 } // namespace Pelanor

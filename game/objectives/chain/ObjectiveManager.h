@@ -8,8 +8,13 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+namespace Data {
 class ObjectiveCollection;
+} // namespace Data
+using Data::ObjectiveCollection;
 class ObjectiveIconCollection;
+
+namespace ObjectiveSystem {
 
 /// Runs the main chain, one objective at a time, from the end of the first tutorial on. It rests in dungeons.
 class ObjectiveManager : public Component {
@@ -21,7 +26,7 @@ public:
 
     static inline Ref<ObjectiveManager> Instance;
 
-    Ref<Pelanor::ObjectiveCollection> ObjectiveCollection() const { return m_ObjectiveCollection; }
+    Ref<Data::ObjectiveCollection> ObjectiveCollection() const { return m_ObjectiveCollection; }
     Ref<ObjectiveIconCollection> IconCollection() const { return m_IconCollection; }
     int CurrentObjectiveNumber() const { return CurrentObjectiveIndex + 1; }
     /// 0 outside a scene with the chain.
@@ -53,9 +58,13 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    Ref<Pelanor::ObjectiveCollection> m_ObjectiveCollection;
+    Ref<Data::ObjectiveCollection> m_ObjectiveCollection;
     Ref<ObjectiveIconCollection> m_IconCollection;
     RoutineHandle _nextStart;
 };
+
+} // namespace ObjectiveSystem
+
+using ObjectiveSystem::ObjectiveManager;
 
 } // namespace Pelanor

@@ -18,7 +18,10 @@ class MainQuest;
 class MainQuestItem;
 class MainQuestItemPreview;
 class MainQuestItemsCollection;
+namespace ObjectiveSystem {
 class ObjectiveManager;
+} // namespace ObjectiveSystem
+using ObjectiveSystem::ObjectiveManager;
 
 namespace UI {
 

@@ -10,7 +10,7 @@ class Currency;
 namespace UI {
 class BossResummonUI;
 class ResummonButtonUI;
-}
+} // namespace UI
 using UI::BossResummonUI;
 using UI::ResummonButtonUI;
 
