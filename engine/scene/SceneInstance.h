@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
@@ -21,7 +21,7 @@ public:
         // One search a frame at most, for scenes that have none.
         if (!m_Instance && m_SearchedFrame != Time::FrameCount()) {
             m_SearchedFrame = Time::FrameCount();
-            m_Instance = Find();
+            m_Instance = FindComponent<T>(Inactive::Include);
         }
         return m_Instance;
     }
@@ -36,15 +36,6 @@ public:
     friend bool operator==(const SceneInstance& instance, const T* object) { return instance.Get() == object; }
 
 private:
-    static Ref<T> Find()
-    {
-        for (const Ref<Scene>& scene : Scenes::Loaded())
-            for (const Ref<SceneObject>& top : scene->TopObjects())
-                if (const Ref<T> found = top->template GetComponentInChildren<T>(Inactive::Include))
-                    return found;
-        return nullptr;
-    }
-
     mutable Ref<T> m_Instance;
     mutable int m_SearchedFrame = -1;
 };

@@ -33,11 +33,13 @@ public:
     /// Only the first call acts.
     void PrepareForLoadGameScene();
 
+    // The buttons
+    void OnTapToContinueButtonClick();
+    void OnSkipButtonClick();
+
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
-    void OnTapToContinueButtonClick();
-    void OnSkipButtonClick();
     void FadePrompt(float from, float to);
 
     SoundName m_TapSfx, m_TentacleRiseSfx, m_TentacleHitSfx, m_BoneCrackSfx;

@@ -43,6 +43,12 @@ void ZodeWakeUpCutSceneController::Start()
     LevelController::WhenGameplaySceneLoaded({this, &ZodeWakeUpCutSceneController::OnGameplaySceneLoaded});
 }
 
+void ZodeWakeUpCutSceneController::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
+    LevelController::OnLevelLoaded.UnsubscribeAll(this);
+}
+
 void ZodeWakeUpCutSceneController::OnGameplaySceneLoaded()
 {
     LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);

@@ -38,6 +38,7 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
+    void OnDestroy() override;
     void OnGameplaySceneLoaded();
     void HoldCrab();
     void SetPlaying(bool playing);
