@@ -10,20 +10,19 @@ namespace Core::AppUpdateNotify {
 
 /// Shows the popup that asks for an update of the application.
 class AppUpdateNotifyManager {
+    /// The one popup of the process, made by its first use.
+    static Ref<AppUpdateNotifyPopupView> _view;
+
 public:
+    static inline bool IsVisiblePopup = false;
     ENGINE_NESTED_ENUM(EResult, Update = 0, NotNow = 1, FailedToShow = 2, AlreadyShowing = 3);
 
     /// Makes the one popup of the process, switched off, unless it exists; false without its template.
     static bool CreateView();
-    static inline bool IsVisiblePopup = false;
     /// A forced popup stays, and calls back at every press of its button.
     static void ShowPopup(bool forced, Callback<EResult> callback);
     /// Whether this is the one device that the remote value "IB_ID" exempts.
     static bool IsIBID(const std::string& deviceId);
-
-private:
-    /// The one popup of the process, made by its first use.
-    static Ref<AppUpdateNotifyPopupView> _view;
 };
 
 } // namespace Core::AppUpdateNotify

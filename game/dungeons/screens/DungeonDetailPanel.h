@@ -91,7 +91,9 @@ private:
     void PoseCreature(Sequence timeline, float height, Vec2 scale, StepTime time);
     /// Steps of a content or tier timeline, relative to the element's homes.
     void MoveStep(Sequence timeline, const Ref<RectTransform>& part, Vec2 to, StepTime time);
+    /// The factor on x and y keeps z at home; the single one scales all three axes.
     void ScaleStep(Sequence timeline, const Ref<RectTransform>& part, Vec2 factor, StepTime time);
+    void ScaleStep(Sequence timeline, const Ref<RectTransform>& part, float factor, StepTime time);
     void FadeStep(Sequence timeline, const Ref<RectTransform>& part, float factor, StepTime time);
     void SetTierInputEnabled(bool enabled);
 

@@ -86,6 +86,12 @@ void DungeonDetailPanel::ScaleStep(Sequence timeline, const Ref<RectTransform>& 
         InsertStep(timeline, Tween::Scale(part, HomeScaleOf(part) * Vec3(factor, 1), time.seconds), time);
 }
 
+void DungeonDetailPanel::ScaleStep(Sequence timeline, const Ref<RectTransform>& part, float factor, StepTime time)
+{
+    if (part)
+        InsertStep(timeline, Tween::Scale(part, HomeScaleOf(part) * factor, time.seconds), time);
+}
+
 void DungeonDetailPanel::FadeStep(Sequence timeline, const Ref<RectTransform>& part, float factor, StepTime time)
 {
     if (part)
@@ -219,13 +225,13 @@ void DungeonDetailPanel::PlayContentTransition(Action rebind, Action onComplete)
     MoveStep(out, name, {-80, 0}, {0.025f, 0.16f, InCubic});
     FadeStep(out, creature, 0, {0, 0.17f, InCubic});
     MoveStep(out, creature, {0, -70}, {0, 0.17f, InCubic});
-    ScaleStep(out, creature, Vec2(0.55f), {0, 0.17f, InCubic});
+    ScaleStep(out, creature, 0.55f, {0, 0.17f, InCubic});
     for (const Ref<RectTransform>& part : targets)
         if (part != area && part != name && part != creature)
             FadeStep(out, part, 0, {0, 0.17f, InCubic});
     for (int i = 0; i < Count(cards); ++i) {
         FadeStep(out, cards[i], 0, {0.05f * i, 0.14f, InCubic});
-        ScaleStep(out, cards[i], Vec2(0.9f), {0.05f * i, 0.14f, InCubic});
+        ScaleStep(out, cards[i], 0.9f, {0.05f * i, 0.14f, InCubic});
     }
     _contentSequence.AppendInterval(0.06f).OnComplete(this, [=, this] {
         rebind();
@@ -317,8 +323,8 @@ void DungeonDetailPanel::AppendEntryReveal(Sequence timeline)
     PoseCreature(timeline, -6, {1.07f, 0.94f}, {1.04f, 0.16f});
     PoseCreature(timeline, 0, Full, {1.2f, 0.16f});
     const Ref<RectTransform> skull = RectOf(m_TierSkullImage);
-    ScaleStep(timeline, skull, Vec2(1.16f), {0.9f, 0.209f});
-    ScaleStep(timeline, skull, Vec2(0.95f), {1.109f, 0.095f});
+    ScaleStep(timeline, skull, 1.16f, {0.9f, 0.209f});
+    ScaleStep(timeline, skull, 0.95f, {1.109f, 0.095f});
     ScaleStep(timeline, skull, Full, {1.204f, 0.076f});
 }
 
@@ -339,7 +345,7 @@ void DungeonDetailPanel::PlayTierTransition(int tierIndex)
 
     const Sequence tier = _tierSequence = Sequence::Create(this).Unscaled();
     MoveStep(tier, root, {-150 * direction, 0}, {0, 0.13f, InCubic});
-    ScaleStep(tier, root, Vec2(0.85f), {0, 0.13f, InCubic});
+    ScaleStep(tier, root, 0.85f, {0, 0.13f, InCubic});
     FadeStep(tier, root, 0, {0, 0.13f, InCubic});
     _tierSequence.InsertCallback(0.13f, this, [=, this] {
         RefreshTier();
@@ -355,8 +361,8 @@ void DungeonDetailPanel::PlayTierTransition(int tierIndex)
         if (!card || !card->GetSceneObject()->IsActiveInHierarchy())
             continue;
         const float at = 0.13f + 0.06f + 0.07f * i;
-        ScaleStep(tier, RectOf(card), Vec2(0.82f), {at, 0.126f});
-        ScaleStep(tier, RectOf(card), Vec2(1.1f), {at + 0.126f, 0.147f});
+        ScaleStep(tier, RectOf(card), 0.82f, {at, 0.126f});
+        ScaleStep(tier, RectOf(card), 1.1f, {at + 0.126f, 0.147f});
         ScaleStep(tier, RectOf(card), Full, {at + 0.273f, 0.147f});
     }
     _tierSequence.OnComplete(this, [this] {

@@ -22,7 +22,8 @@ REGISTER(DungeonHubUIFx, m_Header, m_Title, m_TicketCounter, m_DetailPanel, m_Cl
 namespace {
 
 using enum Ease;
-constexpr Vec2 Home(0), Full(1), Gone(0);
+constexpr Vec2 Home(0);
+constexpr float Full = 1, Gone = 0;
 constexpr Vec2 HeaderAway(0, 330), DetailAway(0, -1150);
 
 } // namespace
@@ -127,10 +128,10 @@ void DungeonHubUIFx::MoveStep(const Ref<RectTransform>& part, Vec2 offset, StepT
         InsertStep(_sequence, Tween::AnchoredMove(part, EntryHomePositionOf(part) + offset, time.seconds), time);
 }
 
-void DungeonHubUIFx::ScaleStep(const Ref<RectTransform>& part, Vec2 factor, StepTime time)
+void DungeonHubUIFx::ScaleStep(const Ref<RectTransform>& part, float factor, StepTime time)
 {
     if (part)
-        InsertStep(_sequence, Tween::Scale(part, EntryHomeScaleOf(part) * Vec3(factor, 1), time.seconds), time);
+        InsertStep(_sequence, Tween::Scale(part, EntryHomeScaleOf(part) * factor, time.seconds), time);
 }
 
 void DungeonHubUIFx::FadeStep(const Ref<RectTransform>& part, float factor, StepTime time)
@@ -258,9 +259,9 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     MoveStep(m_Header, {0, -12}, {0.12f, 0.392f});
     MoveStep(m_Header, Home, {0.512f, 0.168f});
     ScaleStep(m_Header, Full, {0.12f, 0.56f});
-    ScaleStep(m_Title, Vec2(1.12f), {0.38f, 0.286f});
+    ScaleStep(m_Title, 1.12f, {0.38f, 0.286f});
     FadeStep(m_Title, 1, {0.38f, 0.286f});
-    ScaleStep(m_Title, Vec2(0.97f), {0.666f, 0.13f});
+    ScaleStep(m_Title, 0.97f, {0.666f, 0.13f});
     ScaleStep(m_Title, Full, {0.796f, 0.104f});
     MoveStep(m_TicketCounter, Home, {0.46f, 0.48f, OutBack});
     MoveStep(detail, {0, 26}, {0.26f, 0.5184f});
@@ -269,7 +270,7 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     ScaleStep(detail, Full, {0.26f, 0.72f});
     MoveStep(m_CloseButton, {0, 12}, {1.05f, 0.299f});
     MoveStep(m_CloseButton, Home, {1.349f, 0.161f});
-    ScaleStep(m_CloseButton, Vec2(1.08f), {1.05f, 0.299f});
+    ScaleStep(m_CloseButton, 1.08f, {1.05f, 0.299f});
     ScaleStep(m_CloseButton, Full, {1.349f, 0.161f});
     AnimateEntryContents();
     if (const Ref<DungeonDetailPanel> card = DetailCard())
@@ -303,7 +304,7 @@ void DungeonHubUIFx::AnimateEntryContents()
     }
     for (float at = 0.88f; const Ref<RectTransform>& card : GetEntryRewardCards()) {
         const float home = HomeRotationOf(card).z;
-        ScaleStep(card, Vec2(1.15f), {at, 0.252f});
+        ScaleStep(card, 1.15f, {at, 0.252f});
         TiltStep(card, home + 3, {at, 0.252f});
         ScaleStep(card, Full, {at + 0.252f, 0.168f});
         TiltStep(card, home, {at + 0.252f, 0.168f});
@@ -320,7 +321,7 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
         Tween::KillOf(m_CloseButton);
     const Ref<RectTransform> detail = m_DetailPanel;
     Sequence exit = _sequence = Sequence::Create(this).Unscaled().SetTimeScale(m_SpeedMultiplier);
-    ScaleStep(m_CloseButton, Vec2(1.1f), {0, 0.09f, InCubic});
+    ScaleStep(m_CloseButton, 1.1f, {0, 0.09f, InCubic});
     ScaleStep(m_CloseButton, Gone, {0.09f, 0.21f, InBack});
     MoveStep(m_CloseButton, {0, -160}, {0.09f, 0.21f, InBack});
     MoveStep(detail, {0, 34}, {0.08f, 0.168f, InCubic});

@@ -46,9 +46,10 @@ private:
     Vec3 EntryHomeScaleOf(const Ref<RectTransform>& part);
     Vec2 EntryHomePositionOf(const Ref<RectTransform>& part);
     float EntryHomeAlphaOf(const Ref<RectTransform>& part);
-    /// Steps of the running timeline, relative to the element's homes; a missing part is skipped.
+    /// Steps of the running timeline, relative to the element's homes (a scale in all three axes); a missing part is
+    /// skipped.
     void MoveStep(const Ref<RectTransform>& part, Vec2 offset, StepTime time);
-    void ScaleStep(const Ref<RectTransform>& part, Vec2 factor, StepTime time);
+    void ScaleStep(const Ref<RectTransform>& part, float factor, StepTime time);
     void FadeStep(const Ref<RectTransform>& part, float factor, StepTime time);
     void TiltStep(const Ref<RectTransform>& part, float degrees, StepTime time);
     /// The card's parts that rise group by group.

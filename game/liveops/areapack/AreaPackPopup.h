@@ -47,11 +47,10 @@ public:
     static inline Ref<InGameAreaPopupUI> Instance;
 
     void Show(Ref<AreaPack> pack);
-
-private:
     Sequence PlayShow() override;
     Sequence PlayHide() override;
 
+private:
     void OnCreate() override;
     void OnDestroy() override;
     void AfterShow() override;
