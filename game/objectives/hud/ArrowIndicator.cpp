@@ -7,6 +7,8 @@ namespace Pelanor {
 
 REGISTER(ArrowIndicator, m_ArrowHolder, m_MinDistance, m_MovementSmoothSpeed, m_OtherIndicators, Show, Hide);
 
+// The crab is read through the level where it is needed rather than kept from the wake, when the level may not have
+// named it yet.
 void ArrowIndicator::OnCreate()
 {
     Instance = this;

@@ -77,6 +77,8 @@ void TargetIndicator::LateUpdate()
 {
     if (!m_TargetTransform)
         return;
+    // The crab is read through the level each frame rather than kept from the enable, when the level may not have
+    // named it yet.
     const Vec3 player = PlayerPosition();
     const Vec3 way = m_TargetTransform->Position() - player;
     if (Math::Length(way) <= m_NearTargetDistance)
