@@ -11,7 +11,7 @@
 #include "game/objectives/hud/ArrowIndicator.h"
 #include "game/objectives/model/Capabilities.h"
 #include "game/objectives/model/Objective.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/world/structures/ChapterNavigatorShip.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Opening.h"
@@ -124,7 +124,7 @@ TEST_F(ChapterTwoRoad, TheShipCarriesTheChainAcrossAndEachAreaOfTheFrozenCoastLe
             if (const auto* focusable = dynamic_cast<const IFocusableObjective*>(&objective);
                 focusable && focusable->FocusTarget())
                 EXPECT_NE(focusable->FocusTarget()->GetFocusTransform(),
-                          ObjectiveSceneObjectKey::GetCurrentChapterShipTransform())
+                          ObjectiveGameObjectKey::GetCurrentChapterShipTransform())
                     << objective.Title();
             ObjectiveManager::Instance->ForceGoToNextObjective();
             player.Advance(1);

@@ -47,7 +47,7 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/progression/upgrades/PlayerUpgradeUI.h"

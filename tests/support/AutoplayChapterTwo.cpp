@@ -24,7 +24,7 @@
 #include "game/objectives/mainquest/MainQuestItem.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/world/areas/Area.h"
 #include "game/world/bosses/BossPreyZone.h"
 #include "game/world/cargo/CargoStorage.h"

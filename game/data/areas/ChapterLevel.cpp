@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
 namespace Pelanor {
 

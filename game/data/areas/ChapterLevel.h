@@ -6,8 +6,14 @@
 
 namespace Pelanor {
 
+namespace ObjectiveSystem::Objectives {
 class ObjectiveFocusOnTransform;
-class ObjectiveSceneObjectKey;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::ObjectiveFocusOnTransform;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 
 /// A chapter as something to load: its scenes, its downloads and what it does to the crab's stats.
 class ChapterLevel : public Asset {
@@ -16,7 +22,7 @@ class ChapterLevel : public Asset {
 public:
     std::shared_ptr<ObjectiveFocusOnTransform> GetShipFocusTarget() const { return _shipFocusTargetTransform; }
 
-    Ref<ObjectiveSceneObjectKey> ShipOGK() const { return m_ShipOGK; }
+    Ref<ObjectiveGameObjectKey> ShipOGK() const { return m_ShipOGK; }
     const std::vector<StatModifier>& StatModifiers() const { return m_StatModifiers; }
     const std::string& SceneGroupLabel() const { return m_SceneGroupLabel; }
     const SceneRef& EssentialSceneRef() const { return m_EssentialSceneRef; }
@@ -37,7 +43,7 @@ private:
     void OnEnable() override;
 
     std::string m_ChapterName = "Chapter 1";
-    OptionalRef<ObjectiveSceneObjectKey> m_ShipOGK;
+    OptionalRef<ObjectiveGameObjectKey> m_ShipOGK;
     std::shared_ptr<ObjectiveFocusOnTransform> _shipFocusTargetTransform;
     std::vector<StatModifier> m_StatModifiers;
     std::string m_SceneGroupLabel;

@@ -10,6 +10,8 @@ class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
 
+namespace Data {
+
 struct MainObjectiveStatRecommendation {
     OptionalRef<MainObjectiveEventSO> MainObjectiveEvent;
     std::vector<UpgradeStatWithLevel> StatsToRecommend;
@@ -28,5 +30,10 @@ public:
 private:
     std::vector<MainObjectiveStatRecommendation> m_ObjectiveRecommendationData;
 };
+
+} // namespace Data
+
+using Data::MainObjectiveStatRecommendation;
+using Data::ObjectiveStatRecommendation;
 
 } // namespace Pelanor

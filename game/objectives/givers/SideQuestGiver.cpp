@@ -20,7 +20,7 @@
 #include "game/objectives/sidequests/SideQuestCollection.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/ScriptableInteger.h"
 #include "game/ui/experience/XpPanelUI.h"
@@ -120,7 +120,7 @@ std::shared_ptr<ObjectiveFocusOnTransform> SideQuestGiver::SourceFocusTarget() c
 
 void SideQuestGiver::FocusOnSource()
 {
-    const Ref<ObjectiveSceneObjectKey> key = SourceFocusTarget()->FocusTransformKey();
+    const Ref<ObjectiveGameObjectKey> key = SourceFocusTarget()->FocusTransformKey();
     if (key && FocusObjectController::Instance)
         FocusObjectController::Instance->FocusObjectAndGetBack(key->GetComponent<Transform>(), FocusSeconds, true);
 }

@@ -9,7 +9,10 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+namespace ObjectiveSystem::Objectives {
 class ObjectiveFocusOnEntity;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::ObjectiveFocusOnEntity;
 class TargetIndicator;
 
 namespace UI {

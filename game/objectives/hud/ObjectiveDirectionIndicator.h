@@ -8,7 +8,10 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+namespace ObjectiveSystem::Objectives {
 class ObjectiveFocusOnEntity;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::ObjectiveFocusOnEntity;
 namespace Characters::Enemy {
 class EnemyEntity;
 } // namespace Characters::Enemy

@@ -31,7 +31,7 @@
 #include "game/liveops/levelpass/LevelPassUI.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/blessings/BlessingManager.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterController.h"
@@ -96,7 +96,7 @@ IReachableArea* FindReachableArea(Ref<SceneObject> object)
 
 } // namespace
 
-void PlaceFocus::FocusOn(Ref<ObjectiveSceneObjectKey> key)
+void PlaceFocus::FocusOn(Ref<ObjectiveGameObjectKey> key)
 {
     // Kept across starts: the HUD holds on to the target it was given.
     if (!_focusTarget)
@@ -140,7 +140,7 @@ void SaveSystemBoolKeyObjective::OnInitialize()
 
 // Reaching a place
 
-void PlayerReachedAreaTracker::Setup(Ref<ObjectiveSceneObjectKey> areaKey)
+void PlayerReachedAreaTracker::Setup(Ref<ObjectiveGameObjectKey> areaKey)
 {
     _reachableArea = nullptr;
     _areaTrigger = nullptr;
@@ -348,7 +348,7 @@ void StartResearchObjective::ClickableAction()
 
 // Dungeon tiers
 
-void ClearDungeonTierTracker::Setup(Ref<ObjectiveSceneObjectKey> dungeonKey, int tierIndex)
+void ClearDungeonTierTracker::Setup(Ref<ObjectiveGameObjectKey> dungeonKey, int tierIndex)
 {
     _tierIndex = tierIndex;
     const Ref<DungeonEntrance> entrance =

@@ -26,8 +26,14 @@ class EnemyEntityData;
 }
 using Characters::Enemy::EnemyEntityData;
 class IReachableArea;
+namespace ObjectiveSystem::Objectives {
 class ObjectiveFocusOnEntity;
-class ObjectiveSceneObjectKey;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::ObjectiveFocusOnEntity;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class PreyZone;
 class ResearchNodeData;
 class StructureInfoSo;
@@ -62,7 +68,7 @@ public:
     IFocusTarget* FocusTarget() const override { return _focusTarget.get(); }
 
 protected:
-    void FocusOn(Ref<ObjectiveSceneObjectKey> key);
+    void FocusOn(Ref<ObjectiveGameObjectKey> key);
 
 private:
     std::shared_ptr<IFocusTarget> _focusTarget;
@@ -116,7 +122,7 @@ protected:
     void Watch(SaveSystemBoolKeyTracker& tracker) override { tracker.Setup(_saveSystemBoolKey); }
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_SaveSystemTriggerKey;
+    OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 
     Ref<SaveSystemKey<bool>> _saveSystemBoolKey;
@@ -130,7 +136,7 @@ class PlayerReachedAreaTracker : public ObjectiveTracker {
 
 public:
     /// Only a place of the current chapter is watched.
-    void Setup(Ref<ObjectiveSceneObjectKey> areaKey);
+    void Setup(Ref<ObjectiveGameObjectKey> areaKey);
 
 private:
     void MarkReached();
@@ -154,7 +160,7 @@ protected:
     void Watch(PlayerReachedAreaTracker& tracker) override { tracker.Setup(m_AreaTriggerKey); }
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_AreaTriggerKey;
+    OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 };
 
@@ -214,7 +220,7 @@ public:
     void OnInitialize() override;
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_AreaTriggerKey;
+    OptionalRef<ObjectiveGameObjectKey> m_AreaTriggerKey;
 };
 
 class ReachBlackMarketStatLevelObjective : public ReachPlacedStatLevelObjective {
@@ -252,12 +258,12 @@ class ResummonSpecificBossTracker : public ObjectiveTracker {
 
 public:
     void Initialize(Pelanor::Objective& objective) override;
-    void Setup(Ref<ObjectiveSceneObjectKey> bossZoneKey) { _bossZoneKey = bossZoneKey; }
+    void Setup(Ref<ObjectiveGameObjectKey> bossZoneKey) { _bossZoneKey = bossZoneKey; }
 
 private:
     void OnResummoned(Ref<BossPreyZone> zone);
 
-    Ref<ObjectiveSceneObjectKey> _bossZoneKey;
+    Ref<ObjectiveGameObjectKey> _bossZoneKey;
 };
 
 } // namespace Trackers
@@ -277,7 +283,7 @@ protected:
     void OnReadyToCollect() override { Tracking().Reset(); }
 
 private:
-    Ref<ObjectiveSceneObjectKey> m_BossZoneKey;
+    Ref<ObjectiveGameObjectKey> m_BossZoneKey;
     OptionalRef<EnemyEntityData> m_BossDataForTitle;
 };
 
@@ -290,7 +296,7 @@ class ClearPreyZoneTracker : public ObjectiveTracker {
 public:
     void Initialize(Pelanor::Objective& objective) override;
 
-    OptionalRef<ObjectiveSceneObjectKey> PreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> PreyZoneKey;
     Ref<Pelanor::PreyZone> PreyZone;
 };
 
@@ -362,7 +368,7 @@ class ClearDungeonTierTracker : public ObjectiveTracker {
 
 public:
     void Initialize(Pelanor::Objective& objective) override;
-    void Setup(Ref<ObjectiveSceneObjectKey> dungeonKey, int tierIndex);
+    void Setup(Ref<ObjectiveGameObjectKey> dungeonKey, int tierIndex);
     void CheckForCompletion();
 
 private:
@@ -388,7 +394,7 @@ protected:
     void OnReadyToCollect() override { Tracking().Reset(); }
 
 private:
-    Ref<ObjectiveSceneObjectKey> m_DungeonKey;
+    Ref<ObjectiveGameObjectKey> m_DungeonKey;
     OptionalRef<DungeonLevel> m_DungeonForTitle;
     int m_Tier = 1;
 };

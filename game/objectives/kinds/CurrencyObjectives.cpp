@@ -6,7 +6,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/objectives/kinds/KillObjectives.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/tasks/ObjectiveTasks.h"
 #include "game/world/cargo/CargoStorage.h"
 

@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class Currency;
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 
 namespace ObjectiveSystem::Objectives {
 
@@ -48,7 +51,7 @@ protected:
     void BeforeTracking() override;
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_PreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
 };
 
 namespace Trackers {

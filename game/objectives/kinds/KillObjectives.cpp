@@ -14,7 +14,7 @@
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/targets/FocusObjectController.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/world/zones/PreyZone.h"
 

@@ -14,7 +14,10 @@ class EnemyEntityData;
 }
 using Characters::Enemy::EnemyEntityData;
 class ObjectPoolKey;
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class PreyZone;
 
 /// Shows the nearest creature within the player's reach; with a currency, the nearest that drops it.
@@ -86,7 +89,7 @@ protected:
 private:
     Ref<EnemyEntityData> Target() const;
 
-    OptionalRef<ObjectiveSceneObjectKey> m_ForceSpawnPreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;
     bool m_MakeQuestTarget = false;
     OptionalRef<ObjectPoolKey> m_ReplaceWithEntityPoolKey;
     float m_SpawnTimeMultiplier = 1;

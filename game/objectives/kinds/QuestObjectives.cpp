@@ -8,7 +8,7 @@
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
 namespace Pelanor {
 
@@ -73,7 +73,7 @@ public:
         ChangeableTitle = false;
         if (!m_SideQuestGiverKey)
             return;
-        Ref<ObjectiveSceneObjectKey> key = m_SideQuestGiverKey;
+        Ref<ObjectiveGameObjectKey> key = m_SideQuestGiverKey;
         if (!key->BelongsToCurrentChapter())
             key = key->GetOGKOrCurrentChapterShipOGK();
         else if (const Ref<SideQuestGiver> giver = key->GetComponent<SideQuestGiver>())
@@ -96,7 +96,7 @@ protected:
 
 private:
     Ref<BaseSideQuest> m_SideQuest;
-    OptionalRef<ObjectiveSceneObjectKey> m_SideQuestGiverKey;
+    OptionalRef<ObjectiveGameObjectKey> m_SideQuestGiverKey;
     BaseSideQuest::Milestone m_RequiredStatus = BaseSideQuest::Milestone::Accepted;
 };
 
@@ -187,7 +187,7 @@ protected:
     }
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_MainQuestKey;
+    OptionalRef<ObjectiveGameObjectKey> m_MainQuestKey;
     Ref<MainQuest> _mainQuest;
 };
 

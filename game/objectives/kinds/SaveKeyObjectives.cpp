@@ -4,7 +4,7 @@
 #include "game/data/localization/LocalizationManager.h"
 #include "game/data/upgrades/StructureInfoSo.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
 namespace Pelanor::ObjectiveSystem::Objectives {
 

@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class StructureInfoSo;
 
 namespace ObjectiveSystem::Objectives {
@@ -51,7 +54,7 @@ public:
 
 private:
     OptionalRef<SaveSystemIntegerKey> _saveSystemIntegerKey;
-    OptionalRef<ObjectiveSceneObjectKey> m_SaveSystemTriggerKey;
+    OptionalRef<ObjectiveGameObjectKey> m_SaveSystemTriggerKey;
     OptionalRef<StructureInfoSo> m_StructureInfo;
 };
 

@@ -17,7 +17,10 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+namespace ObjectiveSystem::Objectives {
 class ObjectiveFocusOnTransform;
+} // namespace ObjectiveSystem::Objectives
+using ObjectiveSystem::Objectives::ObjectiveFocusOnTransform;
 class QuestCurrency;
 class SideQuestObjectiveEventSO;
 

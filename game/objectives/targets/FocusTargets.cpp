@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/characters/Entity.h"
 #include "game/objectives/targets/FocusObjectController.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/world/zones/PreyZone.h"
 
 #include <limits>
@@ -77,7 +77,7 @@ Ref<Transform> ObjectiveFocusOnEntity::ShipIfElsewhere() const
 {
     if (!m_FocusPreyZoneKey || m_FocusPreyZoneKey->BelongsToCurrentChapter())
         return {};
-    return ObjectiveSceneObjectKey::GetCurrentChapterShipTransform();
+    return ObjectiveGameObjectKey::GetCurrentChapterShipTransform();
 }
 
 } // namespace Pelanor

@@ -4,22 +4,27 @@
 
 namespace Pelanor {
 
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class PreyZone;
+
+namespace ObjectiveSystem::Objectives {
 
 /// Points at a keyed object, or at the ship while that lies in the other chapter.
 class ObjectiveFocusOnTransform : public Serializable, public IFocusTarget {
     ENGINE_TYPE(ObjectiveFocusOnTransform, Serializable)
 
 public:
-    void SetFocusTransformKey(Ref<ObjectiveSceneObjectKey> key) { m_FocusTransformKey = key; }
-    Ref<ObjectiveSceneObjectKey> FocusTransformKey() const { return m_FocusTransformKey; }
+    void SetFocusTransformKey(Ref<ObjectiveGameObjectKey> key) { m_FocusTransformKey = key; }
+    Ref<ObjectiveGameObjectKey> FocusTransformKey() const { return m_FocusTransformKey; }
 
     void Focus() override;
     Ref<Transform> GetFocusTransform() const override;
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_FocusTransformKey;
+    OptionalRef<ObjectiveGameObjectKey> m_FocusTransformKey;
     /// How long the camera stays.
     float m_Delay = 2;
 };
@@ -34,7 +39,7 @@ public:
     /// The nearest living one, or else the zone.
     Ref<Transform> GetClosestFocusTransform(Vec3 position) const;
 
-    OptionalRef<ObjectiveSceneObjectKey> m_FocusPreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> m_FocusPreyZoneKey;
 
 private:
     Ref<PreyZone> Zone() const;
@@ -42,5 +47,10 @@ private:
 
     float m_Delay = 2;
 };
+
+} // namespace ObjectiveSystem::Objectives
+
+using ObjectiveSystem::Objectives::ObjectiveFocusOnEntity;
+using ObjectiveSystem::Objectives::ObjectiveFocusOnTransform;
 
 } // namespace Pelanor

@@ -6,7 +6,7 @@
 #include "game/data/keys/SaveSystemKey.h"
 #include "game/data/levels/PlayerLevelManager.h"
 #include "game/dungeons/DungeonManager.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/research/ResearchTreeManager.h"
 #include "game/world/bosses/BossResummonManager.h"
 #include "game/world/zones/PreyZone.h"
@@ -16,7 +16,7 @@ namespace Pelanor {
 namespace {
 
 template<class T>
-Ref<T> Resolve(Ref<ObjectiveSceneObjectKey> key)
+Ref<T> Resolve(Ref<ObjectiveGameObjectKey> key)
 {
     return key ? key->GetComponentForCurrentChapter<T>() : nullptr;
 }

@@ -6,7 +6,10 @@
 namespace Pelanor {
 
 class Currency;
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 
 namespace ObjectiveSystem::Objectives::ObjectiveTask {
 
@@ -46,8 +49,8 @@ private:
     void ActIf(ActionTime moment) const;
 
     ActionTime m_ActionTime = ActionTime::OnStarted;
-    OptionalRef<ObjectiveSceneObjectKey> m_ActiveGameObjectKey;
-    OptionalRef<ObjectiveSceneObjectKey> m_DeactiveGameObjectKey;
+    OptionalRef<ObjectiveGameObjectKey> m_ActiveGameObjectKey;
+    OptionalRef<ObjectiveGameObjectKey> m_DeactiveGameObjectKey;
 };
 
 /// Tops a balance up to a value.
@@ -82,7 +85,7 @@ class DropExtraDroppableItemForPreyZoneTask : public IObjectiveTask {
     ENGINE_TYPE(DropExtraDroppableItemForPreyZoneTask, IObjectiveTask)
 
 public:
-    void SetPreyZoneKey(Ref<ObjectiveSceneObjectKey> key) { _preyZoneKey = key; }
+    void SetPreyZoneKey(Ref<ObjectiveGameObjectKey> key) { _preyZoneKey = key; }
     void SetExtraDroppableItemSO(Ref<Currency> currency) { _extraDroppableCurrency = currency; }
 
     void DoActionForTaskStarted() override { SetDropping(true); }
@@ -91,7 +94,7 @@ public:
 private:
     void SetDropping(bool dropping) const;
 
-    Ref<ObjectiveSceneObjectKey> _preyZoneKey;
+    Ref<ObjectiveGameObjectKey> _preyZoneKey;
     Ref<Currency> _extraDroppableCurrency;
 };
 
@@ -103,7 +106,7 @@ public:
     void DoActionForTaskStarted() override;
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_ForceSpawnPreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;
 };
 
 class SaveSystemBoolKeySetterTask : public OrderedTask {

@@ -10,7 +10,7 @@
 #include "game/objectives/sidequests/BaseSideQuest.h"
 #include "game/objectives/sidequests/SideQuestCollection.h"
 #include "game/objectives/targets/FocusObjectController.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/tutorials/WorldUITutorialHandler.h"
 #include "game/ui/bottombar/BottomBarButtons.h"
 #include "game/ui/guide/LineIndicatorController.h"

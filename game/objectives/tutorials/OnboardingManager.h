@@ -7,7 +7,10 @@ namespace Pelanor {
 
 class BaseSideQuest;
 class BottomBarButtons;
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class PreyZone;
 
 /// From the first visit to the nest to the first full hold: shows the bottom bar, the objective row, the hunting
@@ -35,7 +38,7 @@ private:
     void OnQuestPopUpClosed(Ref<BaseSideQuest> quest);
     void OnDestroy() override;
 
-    OptionalRef<ObjectiveSceneObjectKey> m_PreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> m_PreyZoneKey;
     Ref<BottomBarButtons> m_BottomBarButtons;
     Ref<SaveSystemBoolKey> m_OnboardedBoolKey;
 

@@ -13,7 +13,7 @@
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/dialogue/GameDialogueActor.h"
 #include "game/objectives/targets/FocusObjectController.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/objectives/targets/PlayerPosition.h"
 #include "game/objectives/tutorials/TutorialHelper.h"
 #include "game/ui/guide/LineIndicatorController.h"

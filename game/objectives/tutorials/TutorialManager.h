@@ -12,7 +12,10 @@ class Collider;
 namespace Pelanor {
 
 class GameDialogueActor;
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class PlayerBase;
 class PreyZone;
 class TutorialHelper;
@@ -49,7 +52,7 @@ private:
     void SetInterfaceScale(float scale);
 
     Ref<Transform> m_TutorialStartTransform;
-    OptionalRef<ObjectiveSceneObjectKey> m_TutorialPreyZoneKey;
+    OptionalRef<ObjectiveGameObjectKey> m_TutorialPreyZoneKey;
     Ref<SaveSystemBoolKey> m_TutorialBoolKey;
     Ref<GameDialogueActor> m_GameDialogueActor;
     std::vector<UIViewId> m_UiToTurnOff;

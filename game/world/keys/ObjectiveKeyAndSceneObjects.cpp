@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelController.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
 namespace Pelanor {
 
@@ -12,7 +12,7 @@ REGISTER(ObjectiveKeyAndSceneObjects, m_ChapterId, m_ObjectPoolItems);
 
 namespace {
 
-Ref<ObjectiveSceneObjectKey> KeyOf(const ObjectiveSceneObjectsDict& table, Ref<SceneObject> object)
+Ref<ObjectiveGameObjectKey> KeyOf(const ObjectiveSceneObjectsDict& table, Ref<SceneObject> object)
 {
     for (const auto& [key, listed] : table)
         if (listed == object)
@@ -81,7 +81,7 @@ Ref<ObjectiveKeyAndSceneObjects> ObjectiveKeyAndSceneObjects::Find()
     return Instance;
 }
 
-Ref<SceneObject> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key)
+Ref<SceneObject> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(Ref<ObjectiveGameObjectKey> key)
 {
     const Ref<ObjectiveKeyAndSceneObjects> registry = Find();
     if (!registry)
@@ -96,34 +96,34 @@ Ref<SceneObject> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(Ref<Object
     return nullptr;
 }
 
-Ref<ObjectiveSceneObjectKey> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObjectKey(Ref<SceneObject> object)
+Ref<ObjectiveGameObjectKey> ObjectiveKeyAndSceneObjects::GetObjectiveSceneObjectKey(Ref<SceneObject> object)
 {
     const Ref<ObjectiveKeyAndSceneObjects> registry = Find();
     // Without an object, every entry whose object is gone would match.
     if (!registry || !object)
         return nullptr;
-    if (const Ref<ObjectiveSceneObjectKey> key = KeyOf(registry->m_ObjectPoolItems, object))
+    if (const Ref<ObjectiveGameObjectKey> key = KeyOf(registry->m_ObjectPoolItems, object))
         return key;
-    if (const Ref<ObjectiveSceneObjectKey> key = registry->GetLoadedSceneObjectKey(object))
+    if (const Ref<ObjectiveGameObjectKey> key = registry->GetLoadedSceneObjectKey(object))
         return key;
 
     registry->HandleLoadingOtherData();
     for (const Ref<ObjectiveKeyAndSceneObjectsData>& holder : registry->OtherDataList)
-        if (const Ref<ObjectiveSceneObjectKey> key = holder ? KeyOf(holder->m_ObjectPoolItems, object) : nullptr)
+        if (const Ref<ObjectiveGameObjectKey> key = holder ? KeyOf(holder->m_ObjectPoolItems, object) : nullptr)
             return key;
     return nullptr;
 }
 
-void ObjectiveKeyAndSceneObjects::AddObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key, Ref<SceneObject> object)
+void ObjectiveKeyAndSceneObjects::AddObjectiveSceneObject(Ref<ObjectiveGameObjectKey> key, Ref<SceneObject> object)
 {
     if (const Ref<ObjectiveKeyAndSceneObjects> registry = Find())
         registry->m_ObjectPoolItems.try_emplace(key, object);
 }
 
-Ref<ObjectiveSceneObjectKey> ObjectiveKeyAndSceneObjects::GetLoadedSceneObjectKey(Ref<SceneObject> object)
+Ref<ObjectiveGameObjectKey> ObjectiveKeyAndSceneObjects::GetLoadedSceneObjectKey(Ref<SceneObject> object)
 {
     const Ref<OGKSceneObject> tag = object && object->GetScene() ? object->GetComponent<OGKSceneObject>() : nullptr;
-    const Ref<ObjectiveSceneObjectKey> key = tag ? tag->GetObjectiveSceneObjectKey() : nullptr;
+    const Ref<ObjectiveGameObjectKey> key = tag ? tag->GetObjectiveSceneObjectKey() : nullptr;
     if (key)
         m_ObjectPoolItems[key] = object;
     return key;

@@ -6,20 +6,23 @@
 
 namespace Pelanor {
 
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 
-using ObjectiveSceneObjectsDict = PersistedDictionary<Ref<ObjectiveSceneObjectKey>, Ref<SceneObject>>;
+using ObjectiveSceneObjectsDict = PersistedDictionary<Ref<ObjectiveGameObjectKey>, Ref<SceneObject>>;
 
 /// Lets an object carry its own key.
 class OGKSceneObject : public Component {
     ENGINE_TYPE(OGKSceneObject, Component)
 
 public:
-    Ref<ObjectiveSceneObjectKey> GetObjectiveSceneObjectKey() const { return m_ObjectiveSceneObjectKey; }
-    void SetObjectiveSceneObjectKey(Ref<ObjectiveSceneObjectKey> key) { m_ObjectiveSceneObjectKey = key; }
+    Ref<ObjectiveGameObjectKey> GetObjectiveSceneObjectKey() const { return m_ObjectiveSceneObjectKey; }
+    void SetObjectiveSceneObjectKey(Ref<ObjectiveGameObjectKey> key) { m_ObjectiveSceneObjectKey = key; }
 
 private:
-    OptionalRef<ObjectiveSceneObjectKey> m_ObjectiveSceneObjectKey;
+    OptionalRef<ObjectiveGameObjectKey> m_ObjectiveSceneObjectKey;
 };
 
 /// The keyed objects of one chapter's scene.
@@ -45,13 +48,13 @@ class ObjectiveKeyAndSceneObjects : public Component {
     ENGINE_TYPE(ObjectiveKeyAndSceneObjects, Component)
 
 public:
-    static Ref<SceneObject> GetObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key);
-    static Ref<ObjectiveSceneObjectKey> GetObjectiveSceneObjectKey(Ref<SceneObject> object);
+    static Ref<SceneObject> GetObjectiveSceneObject(Ref<ObjectiveGameObjectKey> key);
+    static Ref<ObjectiveGameObjectKey> GetObjectiveSceneObjectKey(Ref<SceneObject> object);
     /// The first registration of a key wins.
-    static void AddObjectiveSceneObject(Ref<ObjectiveSceneObjectKey> key, Ref<SceneObject> object);
+    static void AddObjectiveSceneObject(Ref<ObjectiveGameObjectKey> key, Ref<SceneObject> object);
 
     /// The key of the object's tag, which from then on resolves to that object.
-    Ref<ObjectiveSceneObjectKey> GetLoadedSceneObjectKey(Ref<SceneObject> object);
+    Ref<ObjectiveGameObjectKey> GetLoadedSceneObjectKey(Ref<SceneObject> object);
     void HandleLoadingOtherData();
     void ForceLoadOtherData();
 

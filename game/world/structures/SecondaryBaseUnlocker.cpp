@@ -1,7 +1,7 @@
 #include "game/world/structures/SecondaryBaseUnlocker.h"
 
 #include "engine/content/Register.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/structures/StructureUnlocker.h"
 

@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
-class ObjectiveSceneObjectKey;
+namespace Data {
+class ObjectiveGameObjectKey;
+} // namespace Data
+using Data::ObjectiveGameObjectKey;
 class PlayerBase;
 class StructureUnlocker;
 class StructureUnlockerWithCurrency;
@@ -36,7 +39,7 @@ class GirlFriendCage : public PlayerInteractionZone {
     void OpenSecondaryBase();
 
     Ref<StructureUnlockerWithCurrency> m_Unlocker;
-    Ref<ObjectiveSceneObjectKey> m_SecondaryBaseKey;
+    Ref<ObjectiveGameObjectKey> m_SecondaryBaseKey;
 };
 
 } // namespace Pelanor

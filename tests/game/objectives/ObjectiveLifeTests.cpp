@@ -33,7 +33,7 @@
 #include "game/objectives/sidequests/MultiSideQuest.h"
 #include "game/objectives/sidequests/SingleSideQuest.h"
 #include "game/objectives/targets/FocusTargets.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/progression/upgrades/PlayerUpgradeData.h"
 #include "game/world/bases/PlayerBase.h"
 #include "game/world/cargo/CargoStorage.h"
@@ -277,12 +277,12 @@ TEST_F(ObjectiveLife, TargetsAcrossTheSeaAreTheShipAndAZonePointsAtItsNearestLiv
 {
     Start([](Player& player) {
         ObjectiveFocusOnTransform across;
-        across.SetFocusTransformKey(Assets::Load<ObjectiveSceneObjectKey>("Frost Hermit Zone Key"));
-        ASSERT_TRUE(ObjectiveSceneObjectKey::GetCurrentChapterShipTransform());
-        EXPECT_EQ(across.GetFocusTransform(), ObjectiveSceneObjectKey::GetCurrentChapterShipTransform());
-        EXPECT_FALSE(Assets::Load<ObjectiveSceneObjectKey>("Frost Hermit Zone Key")->GetComponent<PreyZone>());
+        across.SetFocusTransformKey(Assets::Load<ObjectiveGameObjectKey>("Frost Hermit Zone Key"));
+        ASSERT_TRUE(ObjectiveGameObjectKey::GetCurrentChapterShipTransform());
+        EXPECT_EQ(across.GetFocusTransform(), ObjectiveGameObjectKey::GetCurrentChapterShipTransform());
+        EXPECT_FALSE(Assets::Load<ObjectiveGameObjectKey>("Frost Hermit Zone Key")->GetComponent<PreyZone>());
 
-        const auto key = Assets::Load<ObjectiveSceneObjectKey>("Snail Zone Key");
+        const auto key = Assets::Load<ObjectiveGameObjectKey>("Snail Zone Key");
         const Ref<PreyZone> zone = key->GetComponentForCurrentChapter<PreyZone>();
         ASSERT_TRUE(zone);
         zone->ForceSpawnTimedUnits();
@@ -590,7 +590,7 @@ TEST_F(ObjectiveLife, AFinishedMainQuestCountsOnlyInItsOwnChapter)
     for (int bottle = 1; bottle <= 10; ++bottle)
         Seed(fmt::format("MQ_Bottle{}", bottle), "3");
     Start([](Player&) {
-        const auto boat = Assets::Load<ObjectiveSceneObjectKey>("Map Boat Key");
+        const auto boat = Assets::Load<ObjectiveGameObjectKey>("Map Boat Key");
         const auto kind = ListOf("!CompleteMainQuestObjective {m_MainQuestKey: Map Boat Key}")[0];
         // Were the boat across the sea, the objective would wait there, though the boat is loaded here.
         boat->SetChapterId(ChapterId::Chapter2);

@@ -7,7 +7,7 @@
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/objectives/sidequests/MultiSideQuest.h"
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 #include "game/world/activators/Activator.h"
 #include "game/world/boosters/StatBoostManager.h"
 #include "game/world/boosters/StatBoostSpawnManagers.h"
@@ -146,8 +146,8 @@ children:
 TEST_F(Activators, KeysResolveThroughTheChaptersHolderAndBack)
 {
     Start([](Player& player) {
-        Content::AddFile("t/Key.yaml", "asset: ObjectiveSceneObjectKey");
-        const Ref<ObjectiveSceneObjectKey> key = Assets::Load<ObjectiveSceneObjectKey>("t/Key");
+        Content::AddFile("t/Key.yaml", "asset: ObjectiveGameObjectKey");
+        const Ref<ObjectiveGameObjectKey> key = Assets::Load<ObjectiveGameObjectKey>("t/Key");
         EXPECT_FALSE(key->GetSceneObject());
         const Ref<SceneObject> holder =
             InstantiateYaml("ObjectiveKeyAndSceneObjectsData: {m_ObjectPoolItems: {t/Key: .}}");
@@ -158,8 +158,8 @@ TEST_F(Activators, KeysResolveThroughTheChaptersHolderAndBack)
         key->SetChapterId(ChapterId::Chapter1);
 
         // The first registration wins, and one whose object is gone gives way to the holders.
-        Content::AddFile("t/Ship.yaml", "asset: ObjectiveSceneObjectKey");
-        const Ref<ObjectiveSceneObjectKey> ship = Assets::Load<ObjectiveSceneObjectKey>("t/Ship");
+        Content::AddFile("t/Ship.yaml", "asset: ObjectiveGameObjectKey");
+        const Ref<ObjectiveGameObjectKey> ship = Assets::Load<ObjectiveGameObjectKey>("t/Ship");
         const Ref<SceneObject> gone = InstantiateYaml("{name: Gone}");
         ObjectiveKeyAndSceneObjects::AddObjectiveSceneObject(ship, gone);
         ObjectiveKeyAndSceneObjects::AddObjectiveSceneObject(ship, InstantiateYaml("{name: Later}"));

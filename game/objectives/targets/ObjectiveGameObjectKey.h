@@ -5,10 +5,12 @@
 
 namespace Pelanor {
 
+namespace Data {
+
 /// Lets an asset name a scene object, and says in which chapter that lives. What lies across the sea is stood in for by
 /// the ship.
-class ObjectiveSceneObjectKey : public Asset {
-    ENGINE_TYPE(ObjectiveSceneObjectKey, Asset)
+class ObjectiveGameObjectKey : public Asset {
+    ENGINE_TYPE(ObjectiveGameObjectKey, Asset)
 
 public:
     Pelanor::ChapterId ChapterId() const { return m_ChapterId; }
@@ -30,10 +32,14 @@ public:
 
     static Ref<Transform> GetCurrentChapterShipTransform();
     Ref<Transform> GetTransformOrCurrentChapterShip();
-    Ref<ObjectiveSceneObjectKey> GetOGKOrCurrentChapterShipOGK();
+    Ref<ObjectiveGameObjectKey> GetOGKOrCurrentChapterShipOGK();
 
 private:
     Pelanor::ChapterId m_ChapterId = Pelanor::ChapterId::Chapter1;
 };
+
+} // namespace Data
+
+using Data::ObjectiveGameObjectKey;
 
 } // namespace Pelanor

@@ -1,4 +1,4 @@
-#include "game/objectives/targets/ObjectiveSceneObjectKey.h"
+#include "game/objectives/targets/ObjectiveGameObjectKey.h"
 
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelManager.h"
@@ -8,11 +8,11 @@
 
 namespace Pelanor {
 
-REGISTER(ObjectiveSceneObjectKey, m_ChapterId);
+REGISTER(ObjectiveGameObjectKey, m_ChapterId);
 
 namespace {
 
-Ref<ObjectiveSceneObjectKey> CurrentShipKey()
+Ref<ObjectiveGameObjectKey> CurrentShipKey()
 {
     const Ref<ChapterLevel> chapter = LevelManager::Instance->CurrentChapter();
     return chapter ? chapter->ShipOGK() : nullptr;
@@ -20,25 +20,25 @@ Ref<ObjectiveSceneObjectKey> CurrentShipKey()
 
 } // namespace
 
-bool ObjectiveSceneObjectKey::BelongsToCurrentChapter() const { return m_ChapterId == AreaManager::CurrentChapterId(); }
+bool ObjectiveGameObjectKey::BelongsToCurrentChapter() const { return m_ChapterId == AreaManager::CurrentChapterId(); }
 
-Ref<SceneObject> ObjectiveSceneObjectKey::GetSceneObject()
+Ref<SceneObject> ObjectiveGameObjectKey::GetSceneObject()
 {
     return ObjectiveKeyAndSceneObjects::GetObjectiveSceneObject(this);
 }
 
-Ref<Transform> ObjectiveSceneObjectKey::GetCurrentChapterShipTransform()
+Ref<Transform> ObjectiveGameObjectKey::GetCurrentChapterShipTransform()
 {
-    const Ref<ObjectiveSceneObjectKey> ship = CurrentShipKey();
+    const Ref<ObjectiveGameObjectKey> ship = CurrentShipKey();
     return ship ? ship->GetComponent<Transform>() : nullptr;
 }
 
-Ref<Transform> ObjectiveSceneObjectKey::GetTransformOrCurrentChapterShip()
+Ref<Transform> ObjectiveGameObjectKey::GetTransformOrCurrentChapterShip()
 {
     return BelongsToCurrentChapter() ? GetComponent<Transform>() : GetCurrentChapterShipTransform();
 }
 
-Ref<ObjectiveSceneObjectKey> ObjectiveSceneObjectKey::GetOGKOrCurrentChapterShipOGK()
+Ref<ObjectiveGameObjectKey> ObjectiveGameObjectKey::GetOGKOrCurrentChapterShipOGK()
 {
     return BelongsToCurrentChapter() ? this : CurrentShipKey();
 }
