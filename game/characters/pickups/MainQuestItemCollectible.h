@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class MainQuestItem;
+} // namespace Data
+using Data::MainQuestItem;
 
 struct MainQuestCollectibleDataSetter : BaseCollectibleDataSetter {
     void Setup(BaseCollectible& collectible) const override;

@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class BaseCollectible;
+namespace Data {
 class MainQuestItem;
+} // namespace Data
+using Data::MainQuestItem;
 
 /// A reward that is dropped into the world, to be picked up there.
 class WorldCollectibleRewardData : public IRewardData {

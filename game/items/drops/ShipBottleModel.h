@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class MainQuestItem;
+} // namespace Data
+using Data::MainQuestItem;
 
 /// A bottle's place on the ship, filled once that bottle is found.
 class ShipBottleModel : public Component {

@@ -14,14 +14,19 @@
 
 namespace Pelanor {
 
+namespace Items {
+
 REGISTER(ShipBottlesProgress, m_ShipBottleModels);
-REGISTER(MainQuest, m_MainQuestItemsCollection, m_ItemCollectionPoint);
 
 void ShipBottlesProgress::RefreshBottleStates()
 {
     for (const Ref<ShipBottleModel>& bottle : m_ShipBottleModels)
         bottle->ShowProperState();
 }
+
+} // namespace Items
+
+REGISTER(MainQuest, m_MainQuestItemsCollection, m_ItemCollectionPoint);
 
 void MainQuest::OnCreate()
 {

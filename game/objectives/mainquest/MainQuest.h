@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class MainQuestItemCollectible;
+namespace Data {
 class MainQuestItemsCollection;
+} // namespace Data
+using Data::MainQuestItemsCollection;
 namespace Characters::Player {
 class PlayerMainQuestItemHolder;
 }
@@ -15,6 +18,8 @@ namespace TreasureMap {
 class TreasureMapUI;
 } // namespace TreasureMap
 using TreasureMap::TreasureMapUI;
+
+namespace Items {
 
 /// Shows which bottles the ship holds.
 class ShipBottlesProgress : public Component {
@@ -28,6 +33,10 @@ private:
 
     std::vector<Ref<ShipBottleModel>> m_ShipBottleModels;
 };
+
+} // namespace Items
+
+using Items::ShipBottlesProgress;
 
 /// The structure that takes the bottles off the crab's back, one for each visit. Its pop-up is the treasure map.
 class MainQuest : public PlayerInteractionStructure {

@@ -6,7 +6,7 @@
 #include "game/boot/controls/CameraController.h"
 #include "game/objectives/mainquest/MainQuestItem.h"
 
-namespace Pelanor {
+namespace Pelanor::Controllers {
 
 REGISTER(MainQuestDoor, m_MainQuestItemsCollection, m_DavyDoorFocusCamera, m_DelayToUnlockDoor, m_DelayAfterUnlockDoor,
          m_DoorDownDuration, m_DoorUnlockYOffset, m_DoorParent);
@@ -52,4 +52,4 @@ Routine MainQuestDoor::Sink()
     m_DoorParent->SetObjectActive(false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Controllers

@@ -9,7 +9,12 @@ class VirtualCamera;
 
 namespace Pelanor {
 
+namespace Data {
 class MainQuestItemsCollection;
+} // namespace Data
+using Data::MainQuestItemsCollection;
+
+namespace Controllers {
 
 /// The door that sinks once every bottle has been delivered.
 class MainQuestDoor : public Component {
@@ -38,5 +43,9 @@ private:
     Tween _doorShakeTween;
     bool _isUnlocked = false;
 };
+
+} // namespace Controllers
+
+using Controllers::MainQuestDoor;
 
 } // namespace Pelanor

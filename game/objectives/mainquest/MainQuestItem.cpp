@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Pelanor {
+namespace Pelanor::Data {
 
 REGISTER(MainQuestItem, m_Icon, m_Mesh, m_MainQuestItemCollectible, m_UnlocksOnArea, m_questItemReward);
 REGISTER(MainQuestItemsCollection, m_MainQuestItems);
@@ -68,4 +68,4 @@ bool MainQuestItemsCollection::IsMainQuestCompleted() const
     return std::ranges::all_of(m_MainQuestItems, [](const Ref<MainQuestItem>& item) { return item->IsDelivered(); });
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Data

@@ -2,6 +2,7 @@
 
 #include "game/data/collectibles/ICollectibleItemData.h"
 #include "game/data/rewards/IRewardData.h"
+#include "game/objectives/mainquest/MainQuestItemManager.h"
 
 namespace Pelanor {
 
@@ -20,9 +21,7 @@ struct QuestItemReward {
 
 using TreasureMap::QuestItemReward;
 
-/// A part of the treasure map.
-ENGINE_ENUM(MainQuestArea, mapArea1, mapArea2, mapArea3, mapArea4, mapArea5, mapArea6, mapArea7, mapArea8, mapArea9,
-            mapArea10, mapArea11, mapArea12);
+namespace Data {
 
 /// A message bottle: found in the world, carried on the crab's back, and delivered to the ship.
 class MainQuestItem : public Asset, public ICollectibleItemData {
@@ -82,5 +81,10 @@ public:
 private:
     std::vector<Ref<MainQuestItem>> m_MainQuestItems;
 };
+
+} // namespace Data
+
+using Data::MainQuestItem;
+using Data::MainQuestItemsCollection;
 
 } // namespace Pelanor

@@ -3,8 +3,9 @@
 #include "engine/content/Register.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/pickups/MainQuestItemCollectible.h"
+#include "game/objectives/mainquest/MainQuestItem.h"
 
-namespace Pelanor {
+namespace Pelanor::Controllers {
 
 using Status = MainQuestItem::Status;
 
@@ -72,4 +73,4 @@ bool MainQuestItemManager::ForceDrop(Ref<MainQuestItem> item)
     return true;
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Controllers

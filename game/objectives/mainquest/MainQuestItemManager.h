@@ -1,20 +1,30 @@
 #pragma once
 
-#include "game/objectives/mainquest/MainQuestItem.h"
+#include "game/Prelude.h"
 
 namespace Pelanor {
+
+namespace Data {
+class MainQuestItem;
+class MainQuestItemsCollection;
+} // namespace Data
+
+namespace Controllers {
 
 /// Puts the bottles back where they were after a load: on the ground, or on the crab.
 class MainQuestItemManager : public Component {
     ENGINE_TYPE(MainQuestItemManager, Component)
 
 public:
-    using MainQuestArea = Pelanor::MainQuestArea;
+    /// A part of the treasure map.
+    ENGINE_NESTED_ENUM(MainQuestArea, mapArea1 = 0, mapArea2 = 1, mapArea3 = 2, mapArea4 = 3, mapArea5 = 4,
+                       mapArea6 = 5, mapArea7 = 6, mapArea8 = 7, mapArea9 = 8, mapArea10 = 9, mapArea11 = 10,
+                       mapArea12 = 11);
 
     static inline Ref<MainQuestItemManager> Instance;
 
     void Initialize();
-    void DropMainQuestItem(Ref<MainQuestItem> item);
+    void DropMainQuestItem(Ref<Data::MainQuestItem> item);
 
     // For developer tools; they leave delivered items alone.
     void ForceDropAllCollectedMainQuestItem();
@@ -23,9 +33,14 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
-    bool ForceDrop(Ref<MainQuestItem> item);
+    bool ForceDrop(Ref<Data::MainQuestItem> item);
 
-    Ref<MainQuestItemsCollection> m_MainQuestItemsCollection;
+    Ref<Data::MainQuestItemsCollection> m_MainQuestItemsCollection;
 };
+
+} // namespace Controllers
+
+using Controllers::MainQuestItemManager;
+using MainQuestArea = MainQuestItemManager::MainQuestArea;
 
 } // namespace Pelanor

@@ -15,9 +15,15 @@ class Timeline;
 namespace Pelanor {
 
 class MainQuest;
+namespace Data {
 class MainQuestItem;
+} // namespace Data
+using Data::MainQuestItem;
 class MainQuestItemPreview;
+namespace Data {
 class MainQuestItemsCollection;
+} // namespace Data
+using Data::MainQuestItemsCollection;
 namespace ObjectiveSystem {
 class ObjectiveManager;
 } // namespace ObjectiveSystem

@@ -14,7 +14,10 @@ class Timeline;
 
 namespace Pelanor {
 
+namespace UI::TreasureMap {
 class SimpleItemPreviewUI;
+} // namespace UI::TreasureMap
+using UI::TreasureMap::SimpleItemPreviewUI;
 class TreasureMapUIFx;
 
 namespace TreasureMap {

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-namespace Pelanor {
+namespace Pelanor::UI::TreasureMap {
 
 REGISTER(SimpleItemPreviewUI, m_Widget, m_Title, m_ItemImage, m_Button);
 REGISTER(TreasureMapRewardPreviewUI, m_MapPreview);
@@ -45,4 +45,4 @@ void TreasureMapRewardPreviewUI::Show(const RewardList& rewards, Vec2 uiPos, Ref
     Show(rewards, uiPos);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI::TreasureMap

@@ -10,6 +10,8 @@ class Text;
 
 namespace Pelanor {
 
+namespace UI::TreasureMap {
+
 /// A picture with a title, to be tapped.
 class SimpleItemPreviewUI : public Component {
     ENGINE_TYPE(SimpleItemPreviewUI, Component)
@@ -45,5 +47,10 @@ private:
 
     Ref<Image> m_MapPreview;
 };
+
+} // namespace UI::TreasureMap
+
+using UI::TreasureMap::SimpleItemPreviewUI;
+using UI::TreasureMap::TreasureMapRewardPreviewUI;
 
 } // namespace Pelanor

@@ -12,7 +12,10 @@ class VirtualCamera;
 namespace Pelanor {
 
 class MainQuest;
+namespace UI::TreasureMap {
 class TreasureMapRewardPreviewUI;
+} // namespace UI::TreasureMap
+using UI::TreasureMap::TreasureMapRewardPreviewUI;
 
 namespace TreasureMap {
 
