@@ -7,7 +7,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 class Currency;
 class IRemoteData;
 namespace RewardData {

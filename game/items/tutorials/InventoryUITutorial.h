@@ -8,7 +8,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 class BestItemEquipTutorial;
 class ItemCardView;
 namespace ObjectiveSystem {

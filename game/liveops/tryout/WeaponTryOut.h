@@ -5,7 +5,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 namespace ItemInventorySystem {
 class EquipSlotsPanel;
 }

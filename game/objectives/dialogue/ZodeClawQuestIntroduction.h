@@ -17,7 +17,10 @@ using Utilities::TriggerEventLauncher;
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 class GameDialogueActor;
 namespace ObjectiveSystem {
 class SideQuestGiver;

@@ -10,7 +10,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 namespace UI::Achievements {
 class CardViewBase;
 }

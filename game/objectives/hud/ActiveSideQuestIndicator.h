@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives

@@ -11,7 +11,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives

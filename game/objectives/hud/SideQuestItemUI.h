@@ -13,7 +13,10 @@ class Text;
 
 namespace Pelanor {
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 
 namespace UI {
 

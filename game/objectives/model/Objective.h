@@ -10,7 +10,10 @@ class Sprite;
 namespace Pelanor {
 
 class BaseObjectiveEventSO;
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 class CurrencyRewardData;
 namespace RewardData {
 class IRewardData;

@@ -50,6 +50,7 @@ REGISTER(BaseSideQuest, m_Title, m_Subtitle, m_Description, m_TitleLocal, m_Subt
 
 void BaseSideQuest::OnEnable()
 {
+    CleanUpOnExitingPlayModeExtensionMethods::RegisterForCleanupOnExitingPlayMode(*this);
     NumberSteps();
     if (m_Code.empty())
         SetCode({});
@@ -101,11 +102,6 @@ float BaseSideQuest::GetCurrentObjectiveProgress() const
     if (const auto* step = dynamic_cast<const ProgressableObjective*>(CurrentSubObjective))
         return step->ProgressPercentage();
     return IsSubObjectiveDone() ? 1 : 0;
-}
-
-Ref<Sprite> BaseSideQuest::GetCollectIcon() const
-{
-    return CurrentSubObjective ? CurrentSubObjective->GetIcon() : nullptr;
 }
 
 bool BaseSideQuest::HasClickableAction() const { return dynamic_cast<IClickableObjective*>(CurrentSubObjective); }
@@ -339,11 +335,6 @@ void BaseSideQuest::NumberSteps()
         step->SetParentSideQuestIfAny(this);
         step->SetObjectiveNumber(++number);
     }
-}
-
-bool BaseSideQuest::ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const
-{
-    return asset && std::ranges::any_of(Steps(), [&](Objective* step) { return step->ObjectiveEventSO() == asset; });
 }
 
 } // namespace Pelanor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/LocalizedString.h"
+#include "framework/singletons/ResetTasks.h"
 #include "game/objectives/model/Capabilities.h"
 
 namespace Engine {
@@ -24,7 +25,10 @@ using ObjectiveSystem::Objectives::ObjectiveFocusOnTransform;
 class QuestCurrency;
 class SideQuestObjectiveEventSO;
 
+namespace Data {
 class BaseSideQuest;
+} // namespace Data
+using Data::BaseSideQuest;
 
 /// The component in the world that offers a side quest and takes it back.
 class ISideQuestGiver {
@@ -35,8 +39,10 @@ public:
     virtual std::shared_ptr<ObjectiveFocusOnTransform> SourceFocusTarget() const = 0;
 };
 
+namespace Data {
+
 /// An optional task with a saved status and a reward. Its links to a scene are made anew after every load.
-class BaseSideQuest : public Asset, public IFocusTarget {
+class BaseSideQuest : public Asset, public IFocusTarget, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(BaseSideQuest, Asset)
 
 public:
@@ -58,11 +64,6 @@ public:
     int64_t GetRewardAmount() const;
     std::string GetRewardText() const;
     Ref<Sprite> GetRewardIcon() const;
-
-    std::string GetProgressText() const;
-    float GetCurrentObjectiveProgress() const;
-    virtual std::string GetCurrentSubObjectiveTitle() const = 0;
-    Ref<Sprite> GetCollectIcon() const;
     bool HasClickableAction() const;
 
     // Status
@@ -76,45 +77,42 @@ public:
     bool IsRuntimeInitialized() const { return _isRuntimeInitialized; }
     std::string GetSaveKey(std::string_view postfix = {}) const;
 
-    // Its life
-
-    void Initialize(Ref<ISideQuestGiver> giver);
     void BindSideQuestGiver(Ref<ISideQuestGiver> giver);
+    void SetAsAvailableToTake();
+    /// The step's target, or the giver once the step is done.
+    IFocusTarget* GetFocusTarget() const;
+    void FocusTargetDetected();
+    void ProcessRewardBeforeGiving(const std::shared_ptr<IRewardData>& reward) const;
+    void GiveRewardThroughCollectUI(std::shared_ptr<IRewardData> reward, const Action& onComplete, Vec3 dropPosition);
+
+    // The overridable steps, in their order
+
+    void Focus() override;
+    virtual void Initialize(Ref<ISideQuestGiver> giver);
     /// Reads the saved state; harmless on a running quest.
     virtual void InitializeRuntimeState();
-    void SetAsAvailableToTake();
-    void StartQuest(bool sendEvent);
-    virtual void ResumeQuest();
+    virtual void StartQuest(bool sendEvent);
     virtual void CheckIfAlreadyCompleted() {}
     virtual void SubObjectiveCompleted(bool sendEvent);
     virtual void CompleteQuest();
     /// One step a call.
     virtual void CompleteFromDebugOption(Vec3 dropPosition) = 0;
+    virtual std::string GetProgressText() const;
+    virtual float GetCurrentObjectiveProgress() const;
+    virtual std::string GetCurrentSubObjectiveTitle() const = 0;
+    Ref<Transform> GetFocusTransform() const override;
+    virtual Ref<Sprite> GetCollectIcon() const = 0;
+    /// What the giver takes out of the cargo.
+    virtual Ref<QuestCurrency> GetQuestCurrencyIfAvailable() const;
+    virtual bool ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const = 0;
+    /// Null when out of range.
+    virtual Objective* GetSubObjectiveAtIndex(int index) const = 0;
     /// Drops every link to the scene.
     virtual void Teardown();
     /// Also forgets the status, in memory only.
-    void Cleanup();
-
-    // Targets
-
-    void Focus() override;
-    /// The step's target, or the giver once the step is done.
-    IFocusTarget* GetFocusTarget() const;
-    Ref<Transform> GetFocusTransform() const override;
-    void FocusTargetDetected();
-
-    // Rewards
-
-    /// What the giver takes out of the cargo.
-    Ref<QuestCurrency> GetQuestCurrencyIfAvailable() const;
-    void ProcessRewardBeforeGiving(const std::shared_ptr<IRewardData>& reward) const;
-    void GiveRewardThroughCollectUI(std::shared_ptr<IRewardData> reward, const Action& onComplete, Vec3 dropPosition);
-
-    // Steps
-
-    /// Null when out of range.
-    virtual Objective* GetSubObjectiveAtIndex(int index) const = 0;
-    bool ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const;
+    void Cleanup() override;
+    // Overridable so that a finished multi-step quest can restore its last step's ready flag first.
+    virtual void ResumeQuest();
 
     void Validate(Problems& problems) const override;
 
@@ -149,5 +147,7 @@ private:
     Status _currentStatus = Status::Deactivated;
     bool _isRuntimeInitialized = false;
 };
+
+} // namespace Data
 
 } // namespace Pelanor

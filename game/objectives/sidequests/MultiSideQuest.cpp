@@ -1,7 +1,9 @@
 #include "game/objectives/sidequests/MultiSideQuest.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
 #include "framework/save/SaveSystem.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/model/Objective.h"
 
 #include <algorithm>
@@ -23,6 +25,29 @@ Objective* MultiSideQuest::GetSubObjectiveAtIndex(int index) const
 std::string MultiSideQuest::GetCurrentSubObjectiveTitle() const
 {
     return CurrentSubObjective ? CurrentSubObjective->Title() : "";
+}
+
+Ref<Sprite> MultiSideQuest::GetCollectIcon() const
+{
+    return CurrentSubObjective ? CurrentSubObjective->GetIcon() : nullptr;
+}
+
+bool MultiSideQuest::ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const
+{
+    return asset && std::ranges::any_of(m_Objectives, [&](const std::shared_ptr<Objective>& step) {
+               return step && step->ObjectiveEventSO() == asset;
+           });
+}
+
+float MultiSideQuest::GetCurrentObjectiveProgress() const
+{
+    return CurrentSubObjective ? Base::GetCurrentObjectiveProgress() : 0;
+}
+
+void MultiSideQuest::StartQuest(bool sendEvent)
+{
+    CurrentSubObjective = CurrentObjective();
+    Base::StartQuest(sendEvent);
 }
 
 std::string MultiSideQuest::GetMainProgressText() const

@@ -4,6 +4,8 @@
 
 namespace Pelanor {
 
+namespace Data {
+
 /// A side quest of several steps, each with a reward of its own before the quest's.
 class MultiSideQuest : public BaseSideQuest {
     ENGINE_TYPE(MultiSideQuest, BaseSideQuest)
@@ -11,20 +13,23 @@ class MultiSideQuest : public BaseSideQuest {
 public:
     const std::vector<std::shared_ptr<Objective>>& Objectives() const { return m_Objectives; }
     Objective* CurrentObjective() const { return GetSubObjectiveAtIndex(CurrentObjectiveIndex); }
-    Objective* GetSubObjectiveAtIndex(int index) const override;
     bool HasNextSubQuest() const { return CurrentObjectiveIndex < Count(m_Objectives) - 1; }
-
-    std::string GetCurrentSubObjectiveTitle() const override;
     std::string GetMainProgressText() const;
     float GetProgress() const;
+    void StartNextSubQuest();
 
     void InitializeRuntimeState() override;
-    void ResumeQuest() override;
+    void StartQuest(bool sendEvent) override;
     void SubObjectiveCompleted(bool sendEvent) override;
-    void StartNextSubQuest();
     void CompleteFromDebugOption(Vec3 dropPosition) override;
+    float GetCurrentObjectiveProgress() const override;
+    std::string GetCurrentSubObjectiveTitle() const override;
+    Ref<Sprite> GetCollectIcon() const override;
+    bool ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const override;
+    Objective* GetSubObjectiveAtIndex(int index) const override;
     /// Ends every step, and keeps the quest's own state for the next scene.
     void Teardown() override;
+    void ResumeQuest() override;
 
     int CurrentObjectiveIndex = 0;
     int CompletedObjectiveCount = 0;
@@ -36,5 +41,9 @@ private:
 
     std::vector<std::shared_ptr<Objective>> m_Objectives;
 };
+
+} // namespace Data
+
+using Data::MultiSideQuest;
 
 } // namespace Pelanor

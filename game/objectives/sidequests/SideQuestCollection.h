@@ -5,6 +5,8 @@
 
 namespace Pelanor {
 
+namespace Data {
+
 class BaseSideQuest;
 
 /// Every side quest of the game. Only a listed one is resumed after a load.
@@ -19,5 +21,9 @@ public:
 private:
     std::vector<Ref<BaseSideQuest>> m_SideQuests;
 };
+
+} // namespace Data
+
+using Data::SideQuestCollection;
 
 } // namespace Pelanor

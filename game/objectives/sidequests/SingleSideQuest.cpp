@@ -1,7 +1,9 @@
 #include "game/objectives/sidequests/SingleSideQuest.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/rewards/WorldCollectibleRewardData.h"
+#include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/model/Objective.h"
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 
@@ -13,6 +15,13 @@ void SingleSideQuest::InitializeRuntimeState()
 {
     CurrentSubObjective = m_Objective.get();
     Base::InitializeRuntimeState();
+}
+
+Ref<Sprite> SingleSideQuest::GetCollectIcon() const { return m_Objective ? m_Objective->GetIcon() : nullptr; }
+
+bool SingleSideQuest::ContainsSideQuestObjectiveEventSO(Ref<SideQuestObjectiveEventSO> asset) const
+{
+    return asset && m_Objective && m_Objective->ObjectiveEventSO() == asset;
 }
 
 void SingleSideQuest::CheckIfAlreadyCompleted()

@@ -6,7 +6,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class MultiSideQuest;
+} // namespace Data
+using Data::MultiSideQuest;
 
 /// Switches objects by the status of a side quest.
 class ActivatorBasedOnSideQuest : public SceneObjectActivator {
