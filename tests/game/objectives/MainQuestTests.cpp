@@ -1,11 +1,14 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/text/Typewriter.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/pickups/MainQuestItemCollectible.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/data/levels/PlayerLevelManager.h"
 #include "game/data/localization/LocalizationManager.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/givers/MultipleQuestUI.h"
@@ -106,6 +109,24 @@ TEST_F(Bottles, AGiverPaysABottleThatUncoversTheMap)
         player.Advance(3);
         EXPECT_EQ(CurrencyManager::Instance->GemCurrency->CurrencyInAccount(), gems + 10);
         EXPECT_TRUE(SaveSystem::GetBool("Bottle1-RewardmapArea1"));
+    });
+}
+
+TEST_F(Bottles, AGiverWaitingOnAnotherQuestNamesItInQuotesOfTheTitleColour)
+{
+    Start([](Player& player) {
+        // Shelly asks for a level the crab now has, and for Waddles' quest to be done first.
+        CurrencyManager::Instance->XpCurrency->AddToAccount(500);
+        player.Advance(1);
+        ASSERT_GE(PlayerLevelManager::Instance->CurrentPlayerXPLevel(), 4);
+        Visit(player, "Shelly");
+        EXPECT_EQ(player.Reads("Shelly/Speech/Label"),
+                  "Finish \"Noisy Neighbours\" first: the penguin across the path needs your help.");
+        const Ref<Text> said = Giver("Shelly")->GetComponentInChildren<Typewriter>()->Label();
+        EXPECT_EQ(
+            said->GetText(),
+            "Finish <color=#227CB6>\"Noisy Neighbours</color>\" first: the penguin across the path needs your help.");
+        EXPECT_FALSE(player.CanTap("Shelly/Interaction/Button"));
     });
 }
 
