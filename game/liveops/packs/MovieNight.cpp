@@ -66,7 +66,7 @@ void MovieNightController::OnMeatFarmHidden()
 
 // The strip
 
-void ProgressBar::SetState(bool claimed) { m_ActiveVisual->SetActive(claimed); }
+void ProgressBar::SetState(bool claimed) { m_ActiveVisual->SetObjectActive(claimed); }
 
 void ProgressBar::SetupTag(const std::string& text) { m_TagText->SetText(text); }
 

@@ -56,7 +56,7 @@ public:
     void SetupIcon(Ref<Sprite> icon);
 
 private:
-    Ref<SceneObject> m_ActiveVisual;
+    Ref<Image> m_ActiveVisual;
     Ref<Text> m_TagText;
     // Rewards of one cycle may be of several currencies; a bare amount would not say which.
     OptionalRef<Image> m_Icon;
