@@ -6,9 +6,9 @@
 
 namespace Pelanor {
 
-ENGINE_ENUM(StatRewardMode, Addition = 0, Multiplier = 1);
-
 namespace LevelUpReward {
+
+ENGINE_ENUM(StatRewardMode, Addition = 0, Multiplier = 1);
 
 struct LevelUpStatReward {
     OptionalRef<UpgradableStatSo> Stat;
@@ -50,5 +50,6 @@ using LevelUpReward::LevelUpRewardData;
 using LevelUpReward::LevelUpRewardDataContainer;
 using LevelUpReward::LevelUpStatReward;
 using LevelUpReward::LevelUpStatRewardGroup;
+using LevelUpReward::StatRewardMode;
 
 } // namespace Pelanor
