@@ -32,10 +32,10 @@ namespace Pelanor {
 
 REGISTER(ItemInfoPanel, m_ItemCard, m_ItemName, m_ItemDescription, m_UpgradeCostTextMeat, m_UpgradeCostTextScroll,
          m_CloseButton, m_EquipButton, m_UnequipButton, m_UpgradeButton, m_UpgradeMaxButton, m_DismantleButton,
-         m_StatIcon, m_StatNameText, m_StatValueText, m_RarityPerkItemSetup, m_LevelSliderFillImage, m_UpgradeEffects,
-         m_LevelSliderText, m_LocalizedLevelText, MaxLevelReachedLabel, InsufficientCurrencyLabel, m_RarityTag,
-         m_RarityText, m_UpgradeSfx, m_WeaponDamageBox, m_WeaponDamageIcon, m_WeaponDamageText, m_StatLayoutGroup,
-         m_UpgradePricesLayoutGroup, m_Frame, m_Footer);
+         m_StatIcon, m_StatNameText, m_StatValueText, m_StatLayoutGroup, m_UpgradePricesLayoutGroup,
+         m_RarityPerkItemSetup, m_LevelSliderFillImage, m_UpgradeEffects, m_LevelSliderText, m_LocalizedLevelText,
+         MaxLevelReachedLabel, InsufficientCurrencyLabel, m_RarityTag, m_RarityText, m_UpgradeSfx, m_WeaponDamageBox,
+         m_WeaponDamageIcon, m_WeaponDamageText, m_Frame, m_Footer);
 
 namespace {
 

@@ -51,11 +51,6 @@ public:
     void SetCovered(bool covered) { m_Panel->SetAlpha(covered ? 0 : 1); }
     Ref<Transform> GetEquipButtonTransform() const;
 
-    Event<> OnEquipItemPressed;
-    /// The claws were full, so the chooser has opened.
-    Event<> OnEquipWeaponItemPressed;
-    Event<> OnUIOpened, OnUIBeforeClosed;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -104,6 +99,14 @@ private:
     Ref<EquipSlotsPanel> _equipSlotsPanel;
     bool _playingUIAnimation = false;
     bool _isPreviewMode = false;
+
+public:
+    Event<> OnEquipItemPressed;
+    /// The claws were full, so the chooser has opened.
+    Event<> OnEquipWeaponItemPressed;
+    Event<> OnUIOpened, OnUIBeforeClosed;
+
+private:
     int _defaultCanvasSortingOrder = 0;
     /// The cream panel, and the prices and buttons at its foot that only an owned item has.
     OptionalRef<RectTransform> m_Frame, m_Footer;
