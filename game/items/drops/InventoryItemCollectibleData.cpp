@@ -15,8 +15,7 @@ Ref<InventoryItemCollectibleData> InventoryItemCollectibleData::Of(Ref<ItemData>
 {
     // The data never changes once made, and every enemy rolls its drops afresh: one asset per item, rarity and level
     // keeps those rolls from piling up new assets.
-    static OrderedMap<std::tuple<Ref<ItemData>, Pelanor::Rarity, int>, Ref<InventoryItemCollectibleData>> shared;
-    Ref<InventoryItemCollectibleData>& data = shared[{item, rarity, level}];
+    Ref<InventoryItemCollectibleData>& data = _shared[{item, rarity, level}];
     if (!data) {
         data = Assets::Create<InventoryItemCollectibleData>();
         data->Setup(item, rarity, level);

@@ -3,6 +3,8 @@
 #include "game/data/collectibles/ICollectibleItemData.h"
 #include "game/items/Rarity.h"
 
+#include <tuple>
+
 namespace Pelanor {
 
 namespace ItemInventorySystem {
@@ -39,6 +41,10 @@ private:
     OptionalRef<ItemData> m_InventoryItemData;
     int m_Level = 1;
     Pelanor::Rarity m_Rarity = Pelanor::Rarity::Common;
+
+    /// The instances that `Of` has made, by item, rarity and level.
+    static inline OrderedMap<std::tuple<Ref<ItemData>, Pelanor::Rarity, int>, Ref<InventoryItemCollectibleData>>
+        _shared;
 };
 
 } // namespace Pelanor
