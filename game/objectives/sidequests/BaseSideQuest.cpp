@@ -108,7 +108,11 @@ bool BaseSideQuest::HasClickableAction() const { return dynamic_cast<IClickableO
 
 bool BaseSideQuest::IsAtLeast(Milestone milestone) const
 {
-    return IsCompleted() || (milestone == Milestone::Accepted && IsActive());
+    switch (milestone) {
+    case Milestone::Accepted: return IsActive() || IsCompleted();
+    case Milestone::Completed: return IsCompleted();
+    }
+    return false;
 }
 
 std::string BaseSideQuest::GetSaveKey(std::string_view postfix) const
