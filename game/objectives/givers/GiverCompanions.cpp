@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/text/TextWobble.h"
 #include "engine/text/Typewriter.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
@@ -101,6 +102,7 @@ private:
     {
         m_InteractionTrigger->OnTriggerEnterEvent.Subscribe(this, &IdleDialogue::OnEntered);
         m_InteractionTrigger->OnTriggerExitEvent.Subscribe(this, &IdleDialogue::OnExited);
+        _textAnimator = m_PrerequisiteText->GetComponent<TextWobble>();
     }
 
     void OnEntered(Ref<SceneObject>, Ref<Collider> other)
@@ -108,6 +110,8 @@ private:
         if (!SpeaksTo(*other))
             return;
         m_PrerequisiteUI->SetActive(true);
+        if (_textAnimator)
+            _textAnimator->SetEnabled(true);
         m_PrerequisiteText->ShowText(m_PrerequisiteLocalizedString.Get());
     }
 
@@ -127,6 +131,8 @@ private:
     Ref<Typewriter> m_PrerequisiteText;
     LocalizedString m_PrerequisiteLocalizedString;
     Ref<SideQuestGiver> m_SideQuestGiver;
+
+    OptionalRef<TextWobble> _textAnimator;
 };
 
 REGISTER(IdleDialogue, m_InteractionTrigger, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteLocalizedString,

@@ -4,6 +4,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextWobble.h"
 #include "engine/text/Typewriter.h"
 #include "engine/ui/Image.h"
 #include "framework/utilities/Helper.h"
@@ -65,6 +66,7 @@ void SideQuestGiver::Start()
     SourceFocusTarget();
     m_BaseSideQuest->Initialize(this);
     _typewriter = m_PrerequisiteText->GetComponent<Typewriter>();
+    _textAnimator = m_PrerequisiteText->GetComponent<TextWobble>();
     m_QuestInteractionUI->SetLocalScale(0);
     if (m_BaseSideQuest->IsCompleted())
         return SwitchOff();
@@ -254,6 +256,8 @@ void SideQuestGiver::ShowPrerequisite(std::string message)
         return;
     }
     _typewriter->SetEnabled(true);
+    if (_textAnimator)
+        _textAnimator->SetEnabled(true);
     m_PrerequisiteUI->SetActive(_isPrerequisiteVisible);
     _typewriter->ShowText(std::move(message));
 }

@@ -9,6 +9,7 @@ class Animator;
 class Button;
 class Image;
 class Text;
+class TextWobble;
 class Typewriter;
 } // namespace Engine
 
@@ -123,6 +124,7 @@ private:
     Tween _popupUpTween, _popupDownTween, _signUpTween, _signDownTween;
     OptionalRef<Animator> _animator;
     OptionalRef<Typewriter> _typewriter;
+    OptionalRef<TextWobble> _textAnimator;
 };
 
 } // namespace ObjectiveSystem
