@@ -30,11 +30,15 @@ class TelegraphedChargedAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isChargeAttackCompleted; }
 
 protected:
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isChargeAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
     virtual void PlayTelegraph();
@@ -119,19 +123,23 @@ class HorseshoeZodeChargeAttackState : public AnimationDrivenChargedAttackState 
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override;
 
 protected:
     void Enter() override;
     void Exit() override;
-    void PlayTelegraph() override;
+
+public:
+    bool CanTransitionTo() override;
+
+protected:
     bool CanStartThisAttack() override { return !_hasStartedAttackThisEntry && _readyToAttack && _isFacingBackward; }
     void OnAttackStarted() override { _hasStartedAttackThisEntry = true; }
     void OnAttackCompleted() override;
-    void ChargeMovement_AnimEvent() override;
-    void AttackEnd_AnimEvent() override;
+    void PlayTelegraph() override;
     void OnChargeMovementCompleted() override;
     void OnChargeMovementKilled() override;
+    void ChargeMovement_AnimEvent() override;
+    void AttackEnd_AnimEvent() override;
 
 private:
     void RestoreForwardPose();
@@ -163,9 +171,9 @@ class TimeDrivenChargedAttackState : public TelegraphedChargedAttackState {
     ENGINE_TYPE(TimeDrivenChargedAttackState, TelegraphedChargedAttackState)
 
 protected:
+    void Exit() override;
     void OnAttackStarted() override { StartTimeDrivenCharge(); }
     void OnChargeMovementCompleted() override;
-    void Exit() override;
     virtual void StartTimeDrivenCharge();
     virtual void OnChargeStarted() {}
     virtual void OnChargeCompleted() {}
