@@ -24,13 +24,17 @@ class TelegraphedInstantAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isTelegraphedAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
     void Update() override;
+
+public:
+    bool ShouldExitNow() override { return _isTelegraphedAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
     void OnBeforeAttackStarted() override { _readyToAttack = false; }
     void OnAttackAnimationTriggered() override;
@@ -78,10 +82,10 @@ public:
     void Initialize(EnemyContext& context) override;
 
 protected:
+    void Exit() override;
     HealthComponent::DamageType DamageType() const override { return HealthComponent::DamageType::Electric; }
     void OnAttackConeShown() override;
     void OnAttackConeHidden() override;
-    void Exit() override;
 
 private:
     Ref<ParticleSystem> m_ChargeParticle;
@@ -99,12 +103,16 @@ class TurtleJumpAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isJumpAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isJumpAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
 private:

@@ -33,12 +33,16 @@ class TentacleAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isDoubleAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isDoubleAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
 private:
@@ -80,12 +84,16 @@ class TelegraphedSweepAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isSweepAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isSweepAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
 private:
