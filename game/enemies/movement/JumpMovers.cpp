@@ -56,8 +56,8 @@ void LandAgent(Ref<NavAgent> agent, Vec3 near, Vec3 fallback)
 void EnemyJumpMovement::OnCreate()
 {
     Base::OnCreate();
-    _agent = _enemyEntity->m_Agent;
     _animator = _enemyEntity->m_Animator;
+    _agent = _enemyEntity->m_Agent;
     _airborneShadow = EnemyAirborneShadow(m_Shadow);
     // A creature without a separate model hops with its whole body, rather than failing at its first jump.
     if (!m_MeshToMove)

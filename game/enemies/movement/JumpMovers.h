@@ -37,12 +37,14 @@ public:
     bool AlmostReachedDestination() override { return !ConsideredJumping && !IsJumping; }
     void SetSpeed(float speed) override { _speed = speed; }
 
+private:
+    void OnCreate() override;
+
 protected:
     /// A slowdown slows only the turn.
     void SlowdownInternal() override {}
 
 private:
-    void OnCreate() override;
     void Start() override;
     void OnDisable() override;
     void Update() override;

@@ -78,14 +78,16 @@ class EnemyJumpGoBackState : public EnemyBaseGoBackState {
 public:
     bool IsAlertedState() const override { return false; }
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
-    bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
-    void OnExitingForStunState() override;
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
+
+public:
+    void OnExitingForStunState() override;
+    bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
+    bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
 
 private:
     void StartGoingBack();
@@ -122,12 +124,16 @@ class EnemyJumpFleeState : public EnemyFleeState {
 public:
     EnemyJumpFleeState();
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override;
-    void OnExitingForStunState() override;
 
 protected:
     void Enter() override;
     void Update() override;
+
+public:
+    void OnExitingForStunState() override;
+    bool ShouldExitNow() override;
+
+protected:
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
     virtual void ProcessJumpFleeing();
     virtual void OnJumpComplete() { _destination.reset(); }
@@ -144,16 +150,18 @@ protected:
 class EnemyBurstJumpFleeState : public EnemyJumpFleeState {
     ENGINE_TYPE(EnemyBurstJumpFleeState, EnemyJumpFleeState)
 
+protected:
+    void Enter() override;
+
 public:
     bool ShouldExitNow() override { return _remainingJumpsInBurst < 1 && Base::ShouldExitNow(); }
 
 protected:
-    void Enter() override;
-    void ProcessJumpFleeing() override;
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override
     {
         return EscapeAlong(_burstFleeDirection, requiresSamplingForAccuracy);
     }
+    void ProcessJumpFleeing() override;
     void OnJumpComplete() override;
 
 private:
