@@ -119,12 +119,12 @@ bool EnemyAttackAndFleeBrain::TryPrepareRetaliationAttack()
 
 void EnemyAttackAndFleeBrain::ClearTemporaryRetaliationTarget()
 {
-    const Ref<PlayerEntity> target = std::exchange(_temporaryRetaliationTarget, nullptr);
-    if (!target)
+    if (!_temporaryRetaliationTarget)
         return;
     EnemyTargetDetector& detector = *Context().EnemyTargetDetector;
-    if (detector.CurrentTarget == target && !detector.HasCurrentTargetInsideDetector())
+    if (detector.CurrentTarget == _temporaryRetaliationTarget && !detector.HasCurrentTargetInsideDetector())
         detector.SetTarget(nullptr);
+    _temporaryRetaliationTarget = nullptr;
 }
 
 void EnemyAttackAndFleeBrain::ScheduleNextAttackDecision()
