@@ -64,12 +64,14 @@ public:
     void ResetMeshHeight();
     void KillActiveTweens();
 
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
 protected:
     void SlowdownInternal() override;
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
     void Start() override;
     void Update() override;

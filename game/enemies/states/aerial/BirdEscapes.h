@@ -101,15 +101,16 @@ class EnemyFlyBackState : public EnemyBaseGoBackState {
 
 public:
     bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override { return true; }
-    bool ShouldExitNow() override { return _hasLanded; }
-
     void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;
     void Exit() override;
     void Update() override {}
+
+public:
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return _hasLanded; }
 
 private:
     bool _isFlying = false;

@@ -25,13 +25,15 @@ class EnemyFlyIdleState : public EnemyBaseIdleState {
 public:
     bool IsAlertedState() const override { return false; }
     void Initialize(EnemyContext& context) override;
-    void OnExitingForStunState() override;
-    bool CanTransitionTo() override { return true; }
-    bool ShouldExitNow() override { return false; }
 
 protected:
     void Enter() override;
     void Update() override;
+
+public:
+    void OnExitingForStunState() override;
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return false; }
 
 private:
     void SetFlySpeed() const;
@@ -58,14 +60,18 @@ class EnemyFlyIdleFleeState : public EnemyFleeState {
 public:
     EnemyFlyIdleFleeState();
     void Initialize(EnemyContext& context) override;
-    void OnExitingForStunState() override;
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override;
 
 protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
+
+public:
+    void OnExitingForStunState() override;
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override;
+
+protected:
     std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy) override;
 
 private:
@@ -93,13 +99,15 @@ class EnemyFlyIdleGoBackState : public EnemyBaseGoBackState {
 public:
     bool IsAlertedState() const override { return false; }
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
-    bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
 
 protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
+
+public:
+    bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
+    bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || _reachedDestination; }
 
 private:
     void SetFlySpeed() const;

@@ -27,12 +27,16 @@ class EnemyGiantDoubleAttackState : public EnemySimpleAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return _isDoubleAttackCompleted; }
 
 protected:
     void RegisterForAnimEvents() override;
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return _isDoubleAttackCompleted; }
+
+protected:
     bool CanStartThisAttack() override { return _readyToAttack; }
 
 private:

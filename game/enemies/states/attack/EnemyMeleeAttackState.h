@@ -41,12 +41,14 @@ namespace Characters::Enemy::FSM::States {
 class EnemyRandomAttackCountState : public EnemyMeleeAttackState {
     ENGINE_TYPE(EnemyRandomAttackCountState, EnemyMeleeAttackState)
 
+protected:
+    void Enter() override;
+    void Exit() override;
+
 public:
     bool ShouldExitNow() override { return (_allAttackCompleted && !IsAttacking) || Base::ShouldExitNow(); }
 
 protected:
-    void Enter() override;
-    void Exit() override;
     void OnAttackStarted() override { _allAttackCompleted = AttackCount >= _maxAttackCount; }
 
 private:

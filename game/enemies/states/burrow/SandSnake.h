@@ -80,13 +80,15 @@ class SandSnakeGoBackState : public EnemyGoBackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    /// Without a model it is an ordinary return.
-    bool ShouldExitNow() override;
 
 protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
+
+public:
+    /// Without a model it is an ordinary return.
+    bool ShouldExitNow() override;
 
 private:
     float m_BurrowDuration = 0.25f;
@@ -112,9 +114,9 @@ protected:
     void Enter() override;
     void Exit() override;
     bool CanStartThisAttack() override;
-    bool IsWithinAttackRange() const override { return GapToTarget() <= MaxLungeReach(); }
     void OnBeforeAttackStarted() override;
     void OnAttackStarted() override;
+    bool IsWithinAttackRange() const override { return GapToTarget() <= MaxLungeReach(); }
 
 private:
     void EndLunge();

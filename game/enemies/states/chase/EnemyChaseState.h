@@ -17,14 +17,17 @@ public:
 
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override { return m_CanChase && HasTarget() && CanChaseToTarget(); }
-    bool ShouldExitNow() override;
 
 protected:
     void Enter() override;
     void Exit() override;
     void Update() override;
 
+public:
+    bool CanTransitionTo() override { return m_CanChase && HasTarget() && CanChaseToTarget(); }
+    bool ShouldExitNow() override;
+
+protected:
     // All of these need a target.
     void StartChasing();
     void ProcessChasing();

@@ -14,6 +14,13 @@ class EnemyGoBackState : public EnemyBaseGoBackState {
 
 public:
     bool IsAlertedState() const override { return false; }
+
+protected:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+public:
     bool CanTransitionTo() override { return m_CanGoBackToInitialPosition; }
     bool ShouldExitNow() override { return !m_CanGoBackToInitialPosition || HasCompletedGoingBack(); }
     void StartGoingBack();
@@ -21,10 +28,6 @@ public:
     bool HasCompletedGoingBack() const { return _reachedDestination; }
 
 protected:
-    void Enter() override;
-    void Exit() override;
-    void Update() override;
-
     bool m_CanGoBackToInitialPosition = true;
     Vec2 m_RestDurationRange{1, 3};
 

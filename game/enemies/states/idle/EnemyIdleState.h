@@ -16,6 +16,12 @@ public:
     ENGINE_NESTED_ENUM(WanderOrigin, PreyZone = 0, SpawnPoint = 1);
 
     bool IsAlertedState() const override { return false; }
+
+protected:
+    void Enter() override;
+    void Update() override;
+
+public:
     bool CanTransitionTo() override { return true; }
     bool ShouldExitNow() override { return false; }
 
@@ -28,9 +34,6 @@ public:
     bool CanWander = false;
 
 protected:
-    void Enter() override;
-    void Update() override;
-
     WanderOrigin m_WanderOrigin = WanderOrigin::PreyZone;
     /// The side of the square around the spawn point.
     float m_WanderDistance = 5;
@@ -60,16 +63,18 @@ class IdleAnimState : public EnemyBaseIdleState {
 
 public:
     bool IsAlertedState() const override { return false; }
-    bool CanTransitionTo() override { return true; }
-    bool ShouldExitNow() override { return true; }
-    void StartRandomIdleAnimationFrequency();
-
-    static constexpr std::string_view IdleHash = "Idle";
 
 protected:
     void Enter() override;
     void Exit() override { Show(0); }
     void Update() override;
+
+public:
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return true; }
+    void StartRandomIdleAnimationFrequency();
+
+    static constexpr std::string_view IdleHash = "Idle";
 
 private:
     void Show(int variant) const;

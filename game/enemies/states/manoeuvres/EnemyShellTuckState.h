@@ -13,12 +13,14 @@ class EnemyShellTuckState : public EnemyState {
 public:
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override { return m_EnableShellTuck && TimeSinceExit() >= m_ShellTuckCooldown; }
-    bool ShouldExitNow() override { return TimeSinceEnter() >= m_ShellTuckDuration; }
 
 protected:
     void Enter() override;
     void Exit() override { SetTucked(false); }
+
+public:
+    bool CanTransitionTo() override { return m_EnableShellTuck && TimeSinceExit() >= m_ShellTuckCooldown; }
+    bool ShouldExitNow() override { return TimeSinceEnter() >= m_ShellTuckDuration; }
 
 private:
     void SetTucked(bool tucked) const;

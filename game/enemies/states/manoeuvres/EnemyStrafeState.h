@@ -15,6 +15,13 @@ class EnemyStrafeState : public EnemyState {
 public:
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
+
+protected:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+public:
     bool CanTransitionTo() override { return m_CanStrafe && HasTarget(); }
     bool ShouldExitNow() override { return !m_CanStrafe || _finished || _hitAfterGrace; }
 
@@ -25,11 +32,6 @@ public:
     static constexpr float MinProgressDistance = 0.08f;
     static constexpr float MinDestinationTimeout = 0.75f;
     static constexpr float DestinationTimeoutBuffer = 0.75f;
-
-protected:
-    void Enter() override;
-    void Update() override;
-    void Exit() override;
 
 private:
     void ClearRunFlags();
