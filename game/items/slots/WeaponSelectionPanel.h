@@ -17,8 +17,6 @@ class WeaponSelectionPanel : public Component {
     ENGINE_TYPE(WeaponSelectionPanel, Component)
 
 public:
-    static inline bool IsSelectionMode = false;
-
     void Init(OwnedItem item);
 
 private:
@@ -39,6 +37,10 @@ private:
     float m_ShakeDuration = 0.1f;
     Ease m_ShakeEase = Ease::Linear;
 
+public:
+    static inline bool IsSelectionMode = false;
+
+private:
     OwnedItem _targetItem;
     Sequence _sequence;
     bool _isFlying = false;
