@@ -78,8 +78,6 @@ class WeaponIAPOfferController : public Component {
     ENGINE_TYPE(WeaponIAPOfferController, Component)
 
 public:
-    static inline Ref<WeaponIAPOfferController> Instance;
-
     bool CanShowWeaponPackOffer(Ref<WeaponPackOfferData> pack);
     bool CanShowWeaponPackOfferAsStartingPopup(Ref<WeaponPackOfferData> pack);
     Ref<WeaponPackOfferData> GetHighestPriorityUnlockedUnpurchasedWeaponPackOffer();
@@ -94,6 +92,9 @@ private:
     void OnDestroy() override;
 
     std::vector<OptionalRef<WeaponPackOfferData>> m_WeaponPackOfferPriorityList;
+
+public:
+    static inline Ref<WeaponIAPOfferController> Instance;
 };
 
 } // namespace Controllers
