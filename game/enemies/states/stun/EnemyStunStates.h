@@ -41,23 +41,27 @@ class EnemyGroundedStunState : public EnemyBaseStunState {
 
 public:
     bool IsAlertedState() const override { return true; }
-    using EnemyBaseStunState::CanStartStun;
+
+protected:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+public:
     bool CanTransitionTo() override { return CanStartStun(); }
-    void SetStunDuration(float duration) override { _currentStunDuration = duration; }
-    bool CanStartStun(bool& resisted) override;
-    void ResetStunRuntime() override;
-    float GetCurrentStunDuration() const override;
     bool ShouldExitNow() override
     {
         return !m_AllowStunEffect || _canExitImmediately || _stunTimer >= _currentStunDuration;
     }
+    void SetStunDuration(float duration) override { _currentStunDuration = duration; }
+    using EnemyBaseStunState::CanStartStun;
+    bool CanStartStun(bool& resisted) override;
+    void ResetStunRuntime() override;
+    float GetCurrentStunDuration() const override;
 
 protected:
     static constexpr float LongAgo = -100;
 
-    void Enter() override;
-    void Update() override;
-    void Exit() override;
     void ClearStun();
 
     /// For requests that name no duration.
