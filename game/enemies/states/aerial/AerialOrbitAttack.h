@@ -21,14 +21,16 @@ class EnemyAerialTakeOffState : public EnemyState {
 
 public:
     bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override { _hasStartedRunning = _hasStartedFlying = false; }
+    void Update() override;
+
+public:
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _completed; }
 
 private:
     void StartFlying();
@@ -64,13 +66,17 @@ public:
         m_AttackAngle = 180;
     }
     bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;
     void Update() override;
+
+public:
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return _completed; }
+
+protected:
     Ref<PlayerEntity> Victim() const override { return _currentTarget; }
     Ref<PlayerEntity> DamageTarget() const override;
 
@@ -97,13 +103,15 @@ class EnemyAerialGoBackState : public EnemyBaseGoBackState {
 
 public:
     bool IsAlertedState() const override { return true; }
-    bool CanTransitionTo() override { return true; }
-    bool ShouldExitNow() override { return _completed; }
     void Initialize(EnemyContext& context) override;
 
 protected:
     void Enter() override;
     void Exit() override;
+
+public:
+    bool CanTransitionTo() override { return true; }
+    bool ShouldExitNow() override { return _completed; }
 
 private:
     void OnLanded();
@@ -125,10 +133,6 @@ namespace Characters::Enemy::FSM::Brains {
 class EnemyHybridAerialAttackBrain : public EnemyBaseAttackBrain, public IHitEffect {
     ENGINE_TYPE(EnemyHybridAerialAttackBrain, EnemyBaseAttackBrain)
 
-public:
-    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
-                  std::optional<DamageType> weaponDamageType) override;
-
 protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
 
@@ -141,6 +145,10 @@ protected:
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
     bool ShouldBecomeHostileFromDamage() const override { return !IsIn(m_AerialReturnState); }
+
+public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
 
 private:
     bool ShouldStartAerialFlow();
