@@ -65,6 +65,12 @@ class VultureAerialAttackState : public AerialStrikeState {
 public:
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
+
+protected:
+    void Enter() override { BeginStrike(); }
+    void Update() override { EndOverdueStrike(); }
+
+public:
     bool CanTransitionTo() override { return _flyMovement && CanStrike(); }
     bool ShouldExitNow() override
     {
@@ -72,8 +78,6 @@ public:
     }
 
 protected:
-    void Enter() override { BeginStrike(); }
-    void Update() override { EndOverdueStrike(); }
     bool IsInArc(const PlayerEntity& player) const override;
     // A slowed clip may send its blow after the strike's own time is up.
     bool HitsOnlyDuringDive() const override { return false; }
@@ -95,9 +99,9 @@ class EnemyContinuousFlyAttackBrain : public EnemyOneStateBrain {
     ENGINE_TYPE(EnemyContinuousFlyAttackBrain, EnemyOneStateBrain)
 
 protected:
+    void OnSpawnedEvent() override;
     void RegisterAllStates() override;
     bool CheckForTransition() override;
-    void OnSpawnedEvent() override;
 
 private:
     /// Optional.

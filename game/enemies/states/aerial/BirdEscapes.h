@@ -57,8 +57,8 @@ public:
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
 private:
     void SetScared(bool scared);
@@ -81,8 +81,8 @@ class SeagullFleeState : public FlyFleeState {
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
 
 private:
     float m_RunDelay = 0.5f;

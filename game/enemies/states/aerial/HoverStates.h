@@ -137,13 +137,15 @@ class EnemyAerialChaseState : public EnemyBaseChaseState {
 public:
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return !m_CanChase || !HasTarget() || !IsChaseAllowed(); }
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override { _destination.reset(); }
+    void Update() override;
+
+public:
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return !m_CanChase || !HasTarget() || !IsChaseAllowed(); }
 
 private:
     /// Whether the crab is still near enough to the enemy's spawn point.
@@ -174,12 +176,16 @@ class EnemyAerialMeleeAttackState : public EnemyMeleeAttackState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool CanTransitionTo() override;
-    bool ShouldExitNow() override { return !_isLandingAfterAttack && (_attackCycleCompleted || Base::ShouldExitNow()); }
 
 protected:
     void Enter() override;
     void Exit() override;
+
+public:
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override { return !_isLandingAfterAttack && (_attackCycleCompleted || Base::ShouldExitNow()); }
+
+protected:
     bool CanStartThisAttack() override { return !_isLandingAfterAttack && Base::CanStartThisAttack(); }
     void OnAttackStarted() override;
     void OnAttackCompleted() override;
@@ -202,8 +208,8 @@ public:
     void Initialize(EnemyContext& context) override;
 
 protected:
-    void OnAttackStarted() override;
     void Exit() override;
+    void OnAttackStarted() override;
 
 private:
     void PoseAt(float time);
