@@ -28,6 +28,7 @@
 #include "game/dungeons/DungeonRun.h"
 #include "game/dungeons/screens/DungeonHubUI.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/mainquest/MainQuest.h"
 #include "game/objectives/mainquest/MainQuestItemManager.h"
@@ -379,6 +380,12 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
                       Switch("ToggleDamage_V", PlayerAttackStrategy::TestMaxDamage)});
         add("Objective", {With<ObjectiveManager>("CompleteObjective", &ObjectiveManager::ForceCompleteObjective),
                           With<ObjectiveManager>("NextObjective", &ObjectiveManager::ForceGoToNextObjective),
+                          // An inspector tool of the chain; with no editor to run it from, the console holds it.
+                          With<ObjectiveManager>("PrintObjectiveName",
+                                                 [](ObjectiveManager& chain) {
+                                                     if (chain.ObjectiveCollection())
+                                                         chain.ObjectiveCollection()->PrintObjectiveName();
+                                                 }),
                           Switch("Complete SideQuest", AllSideQuestManager::CompleteSideQuestFromDebugOption)});
         add("Achievements", AchievementOptions());
         add("Time Management", {Option::Action("FastForwardByAMinute", TimeManager::FastForwardTimeByAMinute),

@@ -16,6 +16,22 @@ void ObjectiveCollection::OnEnable()
         Objectives[index]->SetObjectiveNumber(index + 1);
 }
 
+void ObjectiveCollection::SetObjectiveEventSO(int objectiveNumber, Ref<BaseObjectiveEventSO> asset)
+{
+    // Assets are read from their files, so there is nothing to mark as changed.
+    if (InRange(Objectives, objectiveNumber - 1) && Objectives[objectiveNumber - 1])
+        Objectives[objectiveNumber - 1]->SetObjectiveEventSO(asset);
+}
+
+void ObjectiveCollection::PrintObjectiveName() const
+{
+    std::string names;
+    for (const auto& objective : Objectives)
+        if (objective)
+            names += objective->Title() + "\n";
+    Log::Info("{}", names);
+}
+
 void ObjectiveCollection::Validate(Problems& problems) const
 {
     std::vector<Ref<BaseObjectiveEventSO>> events;

@@ -14,6 +14,7 @@ namespace ObjectiveSystem::Objectives {
 class Objective;
 } // namespace ObjectiveSystem::Objectives
 using ObjectiveSystem::Objectives::Objective;
+class BaseObjectiveEventSO;
 
 namespace Data {
 
@@ -25,6 +26,10 @@ public:
     static constexpr std::string_view MainChain = "objectives/chain/Main Objectives";
 
     void Validate(Problems& problems) const override;
+    /// Gives the objective with that number (counted from 1) the asset; other numbers change nothing.
+    void SetObjectiveEventSO(int objectiveNumber, Ref<BaseObjectiveEventSO> asset);
+    /// Every title, one a line, in a single message.
+    void PrintObjectiveName() const;
 
     std::vector<std::shared_ptr<Objective>> Objectives;
 

@@ -25,6 +25,7 @@ public:
     /// Counted from 1; 0 while no objective uses the asset.
     virtual int ObjectiveNumber() const { return m_ObjectiveNumber; }
     virtual void UpdateObjective(const Objective&) {}
+    void Validate(Problems& problems) const override;
     bool CanRefreshObjectiveName() const { return false; }
 
     void FireObjectiveStartedEvent(Objective& objective) const { ObjectiveStartedEvent.Raise(objective); }
@@ -47,6 +48,7 @@ public:
     /// Loads the chain if need be, since features ask before any scene has.
     int ObjectiveNumber() const override;
     void UpdateObjective(const Objective& objective) override;
+    void Validate(Problems& problems) const override;
     /// Whether its objective has been completed.
     bool IsPassedInSave() const;
     /// No objective of the chain uses it.
@@ -62,6 +64,7 @@ class SideQuestObjectiveEventSO : public BaseObjectiveEventSO {
 public:
     Ref<BaseSideQuest> SideQuest() const { return m_SideQuest; }
     void UpdateObjective(const Objective& objective) override;
+    void Validate(Problems& problems) const override;
     /// No step of its side quest uses it.
     bool ShowInfoBox() const { return !m_IsPresentInSideQuest; }
 

@@ -45,21 +45,28 @@ public:
 
     /// Null before the first start.
     Objective* CurrentObjective = nullptr;
-    int CurrentObjectiveIndex = 0;
-    bool IsInitialized = false;
 
+private:
+    Ref<Data::ObjectiveCollection> m_ObjectiveCollection;
+
+public:
+    int CurrentObjectiveIndex = 0;
+
+private:
+    Ref<ObjectiveIconCollection> m_IconCollection;
+
+public:
     Event<Objective&> OnObjectiveStarted;
     Event<Objective&> OnObjectiveFocusClicked;
     Event<Objective&> OnObjectiveReadyToCollect;
     Event<> OnInitialized;
+    bool IsInitialized = false;
 
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
     void OnDestroy() override;
 
-    Ref<Data::ObjectiveCollection> m_ObjectiveCollection;
-    Ref<ObjectiveIconCollection> m_IconCollection;
     RoutineHandle _nextStart;
 };
 

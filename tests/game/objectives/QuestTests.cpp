@@ -84,6 +84,19 @@ TEST_F(EngineTest, AnObjectivesEventKnowsItsPlaceBeforeAnySceneHasLoaded)
     EXPECT_FALSE(Assets::Create<MainObjectiveEventSO>()->IsPassedInSave());
 }
 
+TEST_F(EngineTest, AMainObjectiveEventThatNoObjectiveUsesIsFlagged)
+{
+    const std::pair<Ref<MainObjectiveEventSO>, bool> cases[] = {
+        {Assets::Load<MainObjectiveEventSO>("Hunting Lesson Event"), false},
+        {Assets::Create<MainObjectiveEventSO>("Spare Event"), true},
+    };
+    for (const auto& [event, flagged] : cases) {
+        Problems problems;
+        event->Validate(problems);
+        EXPECT_EQ(!problems.warnings.empty(), flagged) << event->Name();
+    }
+}
+
 TEST_F(Quests, StepsCountOnceAcrossAReloadAndStayReadyAtTheEnd)
 {
     Start([](Player& player) {
