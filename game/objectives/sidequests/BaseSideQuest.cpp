@@ -64,7 +64,7 @@ void BaseSideQuest::Validate(Problems& problems) const
 
 std::string BaseSideQuest::Subtitle() const
 {
-    const std::string subtitle = m_SubtitleLocal.GetOr(m_Subtitle);
+    const std::string subtitle = GetLocalizedOrFallback(m_SubtitleLocal, m_Subtitle);
     return subtitle.empty() ? Title() : subtitle;
 }
 

@@ -51,9 +51,10 @@ public:
 
     // What the screens show
 
-    std::string Title() const { return m_TitleLocal.GetOr(m_Title); }
+    std::string Title() const { return GetLocalizedOrFallback(m_TitleLocal, m_Title); }
     std::string Subtitle() const;
-    std::string Description() const { return m_DescriptionLocal.GetOr(m_Description); }
+    std::string Description() const { return GetLocalizedOrFallback(m_DescriptionLocal, m_Description); }
+    Ref<Sprite> Icon() const { return m_Icon; }
     Ref<Sprite> GetIcon() const { return m_Icon; }
     const std::string& Code() const { return m_Code; }
     void SetCode(std::string_view prefix) { m_Code = CodeWith(prefix); }
@@ -130,6 +131,11 @@ protected:
     void LeaveStep(Objective& step);
 
 private:
+    /// The plain text when the localized one is unset or comes back empty.
+    static std::string GetLocalizedOrFallback(const LocalizedString& localized, std::string_view fallback)
+    {
+        return localized.GetOr(fallback);
+    }
     void OnEnable() override;
     std::vector<Objective*> Steps() const;
     void NumberSteps();
