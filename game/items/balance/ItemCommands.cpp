@@ -29,7 +29,8 @@ int PrintItems(const Commands::Arguments& arguments)
 {
     if (!LoadCatalogue(arguments))
         return 1;
-    fmt::print("{}\n", ItemDataImportExportHelper::ExportAllItemsToJson().Dump(2));
+    fmt::print("{}\n", ItemDataImportExportHelper::ExportAllItemsToJson().Dump(
+                           ItemDataImportExportHelper::JsonSettings.Indent));
     return 0;
 }
 

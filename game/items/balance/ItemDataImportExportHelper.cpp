@@ -31,19 +31,13 @@ std::string IdText(const Json& json)
     return id.AsString(id.NumberText());
 }
 
-const IgnoreEngineObjectsResolver& Resolver()
-{
-    static const IgnoreEngineObjectsResolver resolver{{"m_Name", "name", "hideFlags", "m_HideFlags"}};
-    return resolver;
-}
-
 /// The plain fields of a perk-value kind other than the three simple ones, by their registered names.
 Json WriteComplexPerkValues(const BasePerkDrawer& values)
 {
     Json json = Json::Object();
     auto& owner = const_cast<BasePerkDrawer&>(values);
     for (const Field& field : values.GetType().fields) {
-        if (!Resolver().CreateProperty(field))
+        if (!ItemDataImportExportHelper::JsonSettings.Resolver.CreateProperty(field))
             continue;
         if (const int* number = field.In<int>(owner); number || field.type->isEnum)
             json.Set(field.name, number ? *number : *static_cast<const int*>(field.AddressIn(owner)));
@@ -149,7 +143,7 @@ void RarityPerksDataJsonConverter::ReadJson(const Json& json, RarityPerksData& p
 
 std::string ItemDataImportExportHelper::ExportItemDataToJson(const ItemData& item)
 {
-    return ItemDataToJson(item).Dump(2);
+    return ItemDataToJson(item).Dump(JsonSettings.Indent);
 }
 
 void ItemDataImportExportHelper::ImportItemDataFromJson(std::string_view text, ItemData& item)

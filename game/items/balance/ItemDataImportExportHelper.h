@@ -24,6 +24,14 @@ void ReadJson(const Json& json, RarityPerksData& perks);
 /// Item definitions as JSON, for balancing in bulk. Pictures, models and descriptions are no part of it.
 namespace ItemDataImportExportHelper {
 
+/// How definitions are written: indented, every member with its value even at the default, enumerations by name, and
+/// the resolver's choice of perk-value fields.
+struct Settings {
+    int Indent = 2;
+    IgnoreEngineObjectsResolver Resolver;
+};
+inline const Settings JsonSettings{2, {{"m_Name", "name", "hideFlags", "m_HideFlags"}}};
+
 /// Indented JSON text of one definition.
 std::string ExportItemDataToJson(const ItemData& item);
 Json ItemDataToJson(const ItemData& item);

@@ -33,7 +33,8 @@ Ref<ItemData> ItemCollection::PickUnlockedItem(Rarity rarity, RandomSource& rand
 
 void ItemCollection::ExportAllItemsToJson() const
 {
-    Log::Info("{}", ItemDataImportExportHelper::ExportAllItemsToJson().Dump(2));
+    Log::Info("{}",
+              ItemDataImportExportHelper::ExportAllItemsToJson().Dump(ItemDataImportExportHelper::JsonSettings.Indent));
 }
 
 void ItemCollection::ImportAllItemDataFromJson()

@@ -75,12 +75,12 @@ public:
     Event<const ItemAddedEventArgs&> ItemAddedEvent;
     Event<const ItemAddedEventArgs&> ItemRemovedEvent;
     Event<const ItemAddedEventArgs&> ItemUpgradedEvent;
-    /// A merge or a dismantle changed its rarity or level. Without it the stats and the worn weapons kept the old
-    /// value until the next equip.
-    Event<const ItemAddedEventArgs&> ItemChangedEvent;
     /// Items gained or lost their `IsNew`.
     Event<> NewItemEvent;
     ItemCreationHelper m_ItemCreationHelper;
+    /// A merge or a dismantle changed its rarity or level. Without it the stats and the worn weapons kept the old
+    /// value until the next equip.
+    Event<const ItemAddedEventArgs&> ItemChangedEvent;
 
 protected:
     void OnSingletonEnabled() override;
