@@ -55,11 +55,12 @@ void TortoiseAppearanceAnimation::Disappear()
 void TortoiseAppearanceAnimation::Appear()
 {
     _sequence.Kill();
+    if (m_Mesh)
+        m_Mesh->SetLocalRotation(_rotation);
     if (m_MeshToHide)
         m_MeshToHide->SetActive(true);
     if (!m_Mesh)
         return OnAppearCompletedEvent.Raise();
-    m_Mesh->SetLocalRotation(_rotation);
     _sequence = Sequence::Create(this)
                     .Append(Tween::LocalMoveY(m_Mesh, _yPosition, m_DrownDuration).SetEase(Ease::OutSine))
                     .AppendCallback(this, [this] { OnAppearCompletedEvent.Raise(); });
@@ -436,11 +437,13 @@ void TurtleShellFleeState::ProcessFleeing()
 
 void TurtleShellFleeState::Withdraw()
 {
+    Enemy().SetStunAsDisabledTemporarily(true);
     Enemy().m_Animator->SetTrigger("EnterShell");
     _cooldownTimer = m_HideTime;
     _isInShell = true;
-    SetProtected(true);
+    Enemy().SetHealthBarVisibilitySuppressed(true);
     Mover().StopMovement();
+    Enemy().SetCanBeAttacked(false);
     Mover().SetSpeed(0);
 }
 
@@ -451,11 +454,13 @@ void TurtleShellFleeState::ShellStep()
     Enemy().SetCanBeAttacked(false);
     if (HasDetectedEnemy() || _cooldownTimer > 0)
         return;
+    Enemy().SetStunAsDisabledTemporarily(false);
     Enemy().m_Animator->SetTrigger("ExitShell");
     Enemy().m_Health->SetHealthToMaximum();
     _isInShell = false;
-    SetProtected(false);
+    Enemy().SetHealthBarVisibilitySuppressed(false);
     Mover().SetSpeed(Data().m_AlertedSpeed);
+    Enemy().SetCanBeAttacked(true);
     _immuneTimer = 0;
 }
 

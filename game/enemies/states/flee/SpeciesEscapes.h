@@ -81,13 +81,15 @@ protected:
 class TortoiseFleeState : public SubmergingFleeState {
     ENGINE_TYPE(TortoiseFleeState, SubmergingFleeState)
 
+protected:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
 public:
     bool ShouldExitNow() override;
 
 protected:
-    void Enter() override;
-    void Update() override;
-    void Exit() override;
     void OnSunk() override;
     void OnRisen() override;
 
@@ -113,12 +115,16 @@ class DivingFleeState : public SubmergingFleeState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override;
 
 protected:
     void Enter() override;
-    void Update() override;
     void Exit() override;
+    void Update() override;
+
+public:
+    bool ShouldExitNow() override;
+
+protected:
     void OnSunk() override;
     void OnRisen() override;
 
@@ -156,12 +162,14 @@ private:
 class TurtleShellFleeState : public EnemyFleeState {
     ENGINE_TYPE(TurtleShellFleeState, EnemyFleeState)
 
+protected:
+    void Enter() override;
+    void Exit() override;
+
 public:
     bool ShouldExitNow() override { return !_isInShell && Base::ShouldExitNow(); }
 
 protected:
-    void Enter() override;
-    void Exit() override;
     void ProcessFleeing() override;
 
 private:
@@ -181,11 +189,15 @@ class PenguinBellyFleeState : public EnemyFleeState {
 
 public:
     void Initialize(EnemyContext& context) override;
-    bool ShouldExitNow() override { return !_isInBelly && !_isRecoveringFromBelly && Base::ShouldExitNow(); }
 
 protected:
     void Enter() override;
     void Exit() override;
+
+public:
+    bool ShouldExitNow() override { return !_isInBelly && !_isRecoveringFromBelly && Base::ShouldExitNow(); }
+
+protected:
     void ProcessFleeing() override;
 
 private:
