@@ -9,13 +9,13 @@ class AnimatorEventReceiver : public Component {
     ENGINE_TYPE(AnimatorEventReceiver, Component)
 
 public:
-    void OnOnAnimationStart(const std::string& name) { OnAnimationStart.Raise(name); }
-    void OnOnAnimationTransition(const std::string& name) { OnAnimationTransition.Raise(name); }
-    void OnOnAnimationEnded(const std::string& name) { OnAnimationEnded.Raise(name); }
-
     Event<std::string> OnAnimationStart;
     Event<std::string> OnAnimationTransition;
     Event<std::string> OnAnimationEnded;
+
+    void OnOnAnimationStart(const std::string& name) { OnAnimationStart.Raise(name); }
+    void OnOnAnimationTransition(const std::string& name) { OnAnimationTransition.Raise(name); }
+    void OnOnAnimationEnded(const std::string& name) { OnAnimationEnded.Raise(name); }
 };
 
 } // namespace Pelanor
