@@ -54,7 +54,8 @@ void NewFeatureUnlock::Show()
         m_WidgetUI->Show();
         return;
     }
-    SetButtonInteraction(true);
+    if (m_UIElement->m_Button)
+        m_UIElement->m_Button->SetInteractable(true);
     m_UIElement->Show();
 }
 
@@ -64,7 +65,8 @@ void NewFeatureUnlock::Hide()
         m_WidgetUI->Hide();
         return;
     }
-    SetButtonInteraction(false);
+    if (m_UIElement->m_Button)
+        m_UIElement->m_Button->SetInteractable(false);
     m_UIElement->Hide();
 }
 
