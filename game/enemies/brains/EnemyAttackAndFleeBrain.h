@@ -17,13 +17,17 @@ class EnemyAttackAndFleeBrain : public EnemyBaseAttackBrain {
 
 protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
+
+private:
+    void Start() override;
+
+protected:
     void OnSpawnedEvent() override;
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
 
 private:
-    void Start() override;
     bool CheckPlainRules();
     bool CheckProbabilisticRules();
     bool TryRespondToPendingSandfishHit();

@@ -25,13 +25,17 @@ public:
 
 protected:
     EnemyState* DefaultState() const override { return m_IdleState.get(); }
+
+private:
+    void Start() override;
+
+protected:
     void RegisterAllStates() override;
     bool CheckForTransition() override;
     EnemyState& ResolveStateAfterStun() override;
     void AfterCurrentStateChanged() override;
 
 private:
-    void Start() override;
     bool IsInAttack() const;
     /// Null when the policy offers nothing.
     EnemyState* OfferedAttack() const;
