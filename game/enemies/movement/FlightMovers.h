@@ -95,12 +95,14 @@ public:
     Vec3 GetOrbitTangentDirection(float angle) const;
     static Vec3 Flatten(Vec3 value) { return Math::Flat(value); }
 
+private:
+    void OnEnable() override;
+
 protected:
     /// As a walking flyer's: the ground speed and a scripted flight follow the slowdown.
     void SlowdownInternal() override { Base::SlowdownInternal(); }
 
 private:
-    void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
 
