@@ -1,9 +1,11 @@
 #include "engine/content/Content.h"
+#include "engine/console/DebugConsole.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerMainQuestItemHolder.h"
 #include "game/data/areas/AreaId.h"
 #include "game/data/currencies/CurrencyManager.h"
+#include "game/objectives/chain/ObjectiveCollection.h"
 #include "game/objectives/chain/ObjectiveEvents.h"
 #include "game/objectives/chain/ObjectiveManager.h"
 #include "game/objectives/hud/ActiveSideQuestIndicator.h"
@@ -227,6 +229,18 @@ TEST_F(GameTest, EveryMainObjectiveHasATitleAndFindsItsTarget)
             player.Advance(0.6);
         }
         EXPECT_GT(chain.CurrentObjectiveIndex, 12);
+    });
+}
+
+TEST_F(GameTest, TheConsolePrintsEveryTitleOfTheChainInOneMessage)
+{
+    Start([](Player& player) {
+        const auto& objectives = ObjectiveManager::Instance->ObjectiveCollection()->Objectives;
+        const Engine::DebugConsole::Option* option = Engine::DebugConsole::Find("Objective", "PrintObjectiveName");
+        ASSERT_NE(option, nullptr);
+        Engine::DebugConsole::Option(*option).set(0);
+        const std::string pair = objectives[0]->Title() + "\n" + objectives[1]->Title() + "\n";
+        EXPECT_EQ(player.Logged(Engine::LogLevel::Info, pair), 1);
     });
 }
 
