@@ -104,6 +104,7 @@ void ObjectiveManager::ForceGoToNextObjective()
 
 void ObjectiveManager::StartPreviousObjective()
 {
+    // Nothing lies before the first objective; an index of -1 would start nothing and leave the chain behind.
     if (!CurrentObjective || CurrentObjectiveIndex <= 0)
         return;
     // The pending start and the old objective's tracker would both act on the objective started here.

@@ -117,12 +117,6 @@ public:
 
     void Validate(Problems& problems) const override;
 
-    Objective* CurrentSubObjective = nullptr;
-
-    Event<Ref<BaseSideQuest>> StatusChangeEvent;
-    Event<> ProgressUpdatedEvent;
-    Event<Ref<BaseSideQuest>> OnSideQuestFocusClickedEvent;
-
 protected:
     void ChangeStatus(Status status);
     void StartSubObjective(bool alsoRefireEvents);
@@ -148,10 +142,19 @@ private:
     std::string m_Code;
     std::shared_ptr<IRewardData> m_RewardData;
 
+public:
+    Objective* CurrentSubObjective = nullptr;
+
+private:
     Ref<ISideQuestGiver> _sideQuestGiver;
     std::shared_ptr<ObjectiveFocusOnTransform> _sourceFocusTarget;
     Status _currentStatus = Status::Deactivated;
     bool _isRuntimeInitialized = false;
+
+public:
+    Event<Ref<BaseSideQuest>> StatusChangeEvent;
+    Event<> ProgressUpdatedEvent;
+    Event<Ref<BaseSideQuest>> OnSideQuestFocusClickedEvent;
 };
 
 } // namespace Data

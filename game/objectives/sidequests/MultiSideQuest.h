@@ -31,15 +31,16 @@ public:
     void Teardown() override;
     void ResumeQuest() override;
 
-    int CurrentObjectiveIndex = 0;
-    int CompletedObjectiveCount = 0;
-    bool AllObjectivesCompleted = false;
-
 private:
     void RepairSave();
     void CompleteMultiQuestFromDebugOption() { CompleteQuest(); }
 
     std::vector<std::shared_ptr<Objective>> m_Objectives;
+
+public:
+    int CurrentObjectiveIndex = 0;
+    int CompletedObjectiveCount = 0;
+    bool AllObjectivesCompleted = false;
 };
 
 } // namespace Data

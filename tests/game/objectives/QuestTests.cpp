@@ -1,5 +1,5 @@
-#include "engine/content/Content.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/content/Content.h"
 #include "framework/save/SaveSystem.h"
 #include "game/boot/levels/LevelManager.h"
 #include "game/characters/player/PlayerMainQuestItemHolder.h"
