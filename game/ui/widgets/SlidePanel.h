@@ -51,9 +51,8 @@ private:
     void OnDestroy() override;
     void OnSlide();
 
-    std::vector<Ref<SliderPoint>> m_SliderPoints;
-
     Ref<PanelSlider> _panelSlider;
+    std::vector<Ref<SliderPoint>> m_SliderPoints;
 };
 
 /// Reports a swipe that starts on its object: the press, then the direction at release. It holds on to a sideways
