@@ -276,14 +276,10 @@ void DungeonHubUIFx::PlayEntry(Action onComplete)
     if (const Ref<DungeonDetailPanel> card = DetailCard())
         card->AppendEntryReveal(entry);
 
-    // Without markers the marker rule still counts its first slot.
-    float end = std::max(m_EntryDuration, 0.82f + 0.52f);
-    for (float at = 0.82f; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(true)) {
-        marker->PlayEntry(at, m_SpeedMultiplier);
-        end = std::max(end, at + 0.52f);
-        at += 0.075f;
-    }
+    const int markers = AnimateMarkers(0.82f);
     StartArrowIdles();
+    // Without markers the marker rule still counts its first slot.
+    const float end = std::max(m_EntryDuration, 0.82f + 0.075f * std::max(markers - 1, 0) + 0.52f);
     entry.AppendInterval(std::max(0.f, end - entry.Duration())).OnComplete(this, [=, this] {
         SetClosePop(true);
         if (const Ref<DungeonDetailPanel> card = DetailCard())
@@ -334,8 +330,7 @@ Sequence DungeonHubUIFx::PlayExit(Action afterExit)
         exit.Insert(0, Tween::Scale(m_Map, Vec3(1.12f), 0.7f).SetEase(InOutCubic));
     if (m_Fade)
         exit.Insert(0.42f, Tween::Fade(m_Fade, 1, 0.38f));
-    for (int i = 0; const Ref<DungeonHubMarker>& marker : GetActiveMarkers(false))
-        marker->PlayExit(0.03f * i++, m_SpeedMultiplier);
+    AnimateMarkersForExit();
     return exit.AppendInterval(std::max(0.f, m_ExitDuration - exit.Duration())).AppendCallback(this, [=] {
         afterExit();
     });
@@ -347,6 +342,21 @@ void DungeonHubUIFx::PlaySelectionTransition()
         return;
     Tween::KillOf(m_DetailPanel);
     Tween::Scale(m_DetailPanel, 1, 0.28f).From(0.97f).SetEase(OutBack).Unscaled();
+}
+
+int DungeonHubUIFx::AnimateMarkers(float delay)
+{
+    const std::vector<Ref<DungeonHubMarker>> markers = GetActiveMarkers(true);
+    for (int i = 0; i < Count(markers); ++i)
+        markers[i]->PlayEntry(delay + 0.075f * i, m_SpeedMultiplier);
+    return Count(markers);
+}
+
+void DungeonHubUIFx::AnimateMarkersForExit()
+{
+    const std::vector<Ref<DungeonHubMarker>> markers = GetActiveMarkers(false);
+    for (int i = 0; i < Count(markers); ++i)
+        markers[i]->PlayExit(0.03f * i, m_SpeedMultiplier);
 }
 
 std::vector<Ref<DungeonHubMarker>> DungeonHubUIFx::GetActiveMarkers(bool selectedLast) const

@@ -59,6 +59,10 @@ private:
     Vec3 HomeRotationOf(const Ref<RectTransform>& card);
     void ResetEntryContents();
     void AnimateEntryContents();
+    /// The markers appear one after another from `delay`, the selected one last; gives how many there are.
+    int AnimateMarkers(float delay);
+    /// The markers leave in the order of their areas.
+    void AnimateMarkersForExit();
     /// By area.
     std::vector<Ref<DungeonHubMarker>> GetActiveMarkers(bool selectedLast) const;
     void StartArrowIdles();

@@ -384,6 +384,26 @@ children:
     EXPECT_EQ(arrowAt("Steps/Spare/Icon"), Vec2(0, 0));
 }
 
+TEST_F(DungeonRules, TheHubsEntryLastsAtLeastItsMinimumAndWaitsForItsLastMarker)
+{
+    // Timeline seconds at speed 1.5: from five markers on, the last one's entry sets the length.
+    for (const auto [markers, seconds] : {std::pair{0, 1.6}, {4, 1.6}, {12, 0.82 + 11 * 0.075 + 0.52}}) {
+        std::string yaml = "rect: {}\nCanvas: {}\nDungeonHubUIFx: {}\nchildren:\n";
+        for (int i = 0; i < markers; ++i)
+            yaml += "  - {name: Marker, prefab: dungeons/marker, rect: {}}\n";
+        const Ref<SceneObject> hub = InstantiateYaml(markers ? yaml : "rect: {}\nCanvas: {}\nDungeonHubUIFx: {}");
+        const Ref<DungeonHubUIFx> fx = hub->GetComponent<DungeonHubUIFx>();
+        bool entered = false;
+        fx->PrepareEntry();
+        fx->PlayEntry({Owner::Process(), [&] { entered = true; }});
+        Advance(seconds / 1.5 - 0.03);
+        EXPECT_FALSE(entered) << markers << " markers";
+        Advance(0.06);
+        EXPECT_TRUE(entered) << markers << " markers";
+        Destroy(hub);
+    }
+}
+
 TEST_F(DungeonRules, AMarkerComesBackToItsAuthoredPoseAfterEveryAnimation)
 {
     const Ref<SceneObject> map = InstantiateYaml(R"(rect: {}
