@@ -203,7 +203,8 @@ TEST_F(HudPieces, AGiversButtonAndAPlotsBoardThinOutOverTheCrabBehindThem)
         Teleport(player, giver + Vec3(0, 0, 1.2f));
         player.Advance(1.5);
         player.Screenshot("giver_button_over_crab");
-        EXPECT_LT(alpha("Barnaby/Interaction/Canvas/Button"), 0.5f) << "behind the giver";
+        EXPECT_LT(alpha("Barnaby/Interaction/Canvas/Button"), 0.9f) << "behind the giver";
+        EXPECT_GE(alpha("Barnaby/Interaction/Canvas/Button"), 0.5f) << "and still reads as a button to tap";
         EXPECT_TRUE(player.CanTap("Barnaby/Interaction/Button"));
 
         const Ref<Transform> plot = SceneObject::Find("Currency Converter")->GetTransform();
