@@ -62,6 +62,10 @@ const std::vector<Rect>& HudCover::Rects()
     for (const HudPiece* piece : HudPiece::All())
         if (const Ref<RectTransform> rect = RectOf(piece)) {
             const Rect box = rect->ScreenRect();
+            // A piece scaled down to nothing, like a giver's button before the crab first comes by, shows nothing;
+            // with the room around it, it would still hide the giver's sign above it. So for pictures below.
+            if (box.width < 1 || box.height < 1)
+                continue;
             s_Rects.push_back({box.x - clear, box.y - clear, box.width + 2 * clear, box.height + 2 * clear});
             s_Owners.push_back(piece);
         }
@@ -94,7 +98,7 @@ const std::vector<Rect>& HudCover::Rects()
         if (!piece || !piece->IsActiveAndEnabled() || piece->Alpha() < 0.05f)
             continue;
         const Rect rect = RectOf(piece)->ScreenRect();
-        if (rect.width * rect.height < screen / 4)
+        if (rect.width >= 1 && rect.height >= 1 && rect.width * rect.height < screen / 4)
             s_Rects.push_back(rect);
     }
     s_Owners.resize(s_Rects.size());

@@ -222,6 +222,20 @@ TEST_F(HudPieces, AGiversButtonAndAPlotsBoardThinOutOverTheCrabBehindThem)
     });
 }
 
+// A giver's button waits scaled down to nothing until the crab first comes by; the sign above it shows meanwhile.
+TEST_F(HudPieces, AGiversSignShowsBeforeTheCrabHasEverComeBy)
+{
+    Start([](Player& player) {
+        const Ref<Transform> giver = SceneObject::Find("Barnaby")->GetTransform();
+        Teleport(player, giver->Position() + Vec3(0, 0, -3.6f));
+        player.Advance(1.5);
+        player.Screenshot("giver_sign_before_a_visit");
+        const Ref<Transform> sign = giver->FindDescendant("Signs")->FindDescendant("Sign");
+        ASSERT_TRUE(sign->GetSceneObject()->IsActiveInHierarchy());
+        EXPECT_GT(AlphaOf(sign), 0.95f);
+    });
+}
+
 TEST_F(HudPieces, TheWayHomesSignStandsOverTheWordsOfAPack)
 {
     Start([](Player& player) {
