@@ -111,6 +111,24 @@ TEST_F(GiverIntroduction, AfterTheFirstUpgradeTheNestShowsPinchWhoseChestHoldsTh
     });
 }
 
+// The first upgrade often comes while the crab still picks up meat for the chain: the camera then shows Pinch at the
+// next nest visit, and he must open his chest when the crab comes over, not stand there with his sign up.
+TEST_F(GiverIntroduction, PinchSpeaksWhenCalledOverBeforeTheSmallCrabsHunt)
+{
+    Seed("SHOWED_STAT_TUTORIAL", "1");
+    Seed("UpgradedPlayerStatForFirstTime", "1");
+    Seed("CurrentObjectiveIndex", "2");
+    Start([](Player& player) {
+        EnterNest(player);
+        player.Advance(4);
+        Teleport(player, Find("Pinch")->Position() + Vec3{-1.5f, 0, -1.5f});
+        player.Advance(1.8);
+        player.Screenshot("claw_giver_called_early");
+        EXPECT_GT(LidRise(), 0.5f);
+        EXPECT_TRUE(DialogueSystemUI::Instance->IsSpeaking());
+    });
+}
+
 TEST_F(GiverIntroduction, AGiverIsShownOnceTheCrabHasGrownAndItsButtonIsPointedAt)
 {
     Seed("ZodeClawQuestIntrodion", "1");
