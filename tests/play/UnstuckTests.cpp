@@ -947,7 +947,7 @@ void PlayTo(Player& player, Stage stage)
     if (stage == Stage::GiverCamera)
         return;
     Opening::Settle(player);
-    // The giver waits for a later objective.
+    // The giver may wait for a later objective.
     for (int stretch = 0; stretch < 40 && !PinchWillTalk(); ++stretch) {
         if (ObjectiveManager::Instance->CurrentObjective->IsReadyToCollect)
             Opening::CollectObjective(player);
