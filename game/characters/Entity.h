@@ -16,6 +16,10 @@ namespace Characters {
 class Entity : public Component {
     ENGINE_TYPE(Entity, Component)
 
+protected:
+    Entity() = default;
+    void OnCreate() override;
+
 public:
     /// False when it is dead already. For hits without an attacker: hazards and lasting damage.
     virtual bool TakeDamage(int damageAmount, HealthComponent::DamageType damageType, bool isCritical = false,
@@ -47,10 +51,6 @@ public:
     Ref<Entity> LastReceivedDamageFromEntity;
     /// Whether a spawner has placed it.
     bool IsInstantiated = false;
-
-protected:
-    Entity() = default;
-    void OnCreate() override;
 };
 
 } // namespace Characters

@@ -47,6 +47,10 @@ public:
     static inline bool TestMovementSpeed = false;
     static inline bool TestInvincibility = false;
 
+private:
+    void OnCreate() override;
+
+public:
     bool TakeDamage(int damageAmount, HealthComponent::DamageType damageType, bool isCritical = false,
                     std::optional<DamageType> weaponDamageType = {}) override;
     bool TakeDamageFromEntity(Ref<Entity> attackingEntity, int damageAmount, HealthComponent::DamageType damageType,
@@ -97,7 +101,6 @@ public:
     TakeDamageFromEnemyDelegate OnTakeDamageFromEnemy;
 
 private:
-    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDisable() override { m_PlayerRuntimeData->ResetAll(); }
