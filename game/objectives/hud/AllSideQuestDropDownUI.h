@@ -58,8 +58,6 @@ public:
     /// Whether the unfolded rows stand over that part of the screen, for what is drawn at that order or lower.
     bool CoversOnScreen(const Rect& screen, int sortingOrder) const;
 
-    Event<Ref<BaseSideQuest>> OnSideQuestItemClicked;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -97,6 +95,9 @@ private:
     std::vector<Ref<BaseSideQuest>> _sideQuests;
     /// The objective belongs to the chain's asset, and so outlives the panel.
     Objective* _objective = nullptr;
+
+public:
+    Event<Ref<BaseSideQuest>> OnSideQuestItemClicked;
 };
 
 } // namespace UI

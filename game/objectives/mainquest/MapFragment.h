@@ -43,11 +43,11 @@ public:
 
 private:
     Ref<Image> m_Map;
-    MainQuestArea m_MapUnlocksOnArea = MainQuestArea::mapArea1;
     bool m_HasItem = false;
     LocalizedString m_Title;
     OptionalRef<Sprite> m_Icon;
     OptionalRef<SimpleItemPreviewUI> m_SimpleItemPreviewUI;
+    MainQuestArea m_MapUnlocksOnArea = MainQuestArea::mapArea1;
     /// Design aids: which area and which bottle this is. Hidden in play.
     OptionalRef<Text> m_EditorAreaText, m_EditorBottleNameText;
 
@@ -73,21 +73,24 @@ public:
     void FragmentDiscoveredCompleted();
     void PlayParticle();
 
-    bool IsPlaying = false;
-
 private:
     void OnCreate() override;
     Routine Discover(Ref<MapFragment> fragment, Action onMapFocused);
 
+    Ref<CanvasGroup> m_MapFragmentCanvasGroup;
     Ref<SceneObject> m_MapFragmentObj;
-    Ref<CanvasGroup> m_MapFragmentCanvasGroup, m_BackDropCanvasGroup, m_TextCanvasGroup;
-    Ref<Image> m_MapFragmentImage, m_BottleImage;
+    Ref<CanvasGroup> m_BackDropCanvasGroup, m_TextCanvasGroup;
     Ref<Button> m_CloseButton;
+    Ref<Image> m_MapFragmentImage, m_BottleImage;
+    float m_WaitBeforeFly = 1;
     Ref<ParticleImage> m_ParticleSystem;
     Ref<Timeline> m_Timeline;
-    float m_WaitBeforeFly = 1;
     OptionalRef<TreasureMapUIFx> m_TreasureMapUIFx;
 
+public:
+    bool IsPlaying = false;
+
+private:
     Vec2 _startPosition{0};
     Vec2 _startSize{0};
     Ref<MapFragment> _mapFragment;

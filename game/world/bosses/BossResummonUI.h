@@ -34,8 +34,6 @@ public:
     void SetSelected(bool selected);
     void OnClicked();
 
-    int TierNumber = 0;
-
 private:
     void Start() override;
     void OnEnable() override;
@@ -50,6 +48,11 @@ private:
     OptionalRef<SceneObject> m_Cost;
     Ref<Text> m_TierText;
     OptionalRef<CurrencyLabelSimple> m_CostLabel;
+
+public:
+    int TierNumber = 0;
+
+private:
     bool _unlocked = false;
     Callback<int> _onSelected;
 };
