@@ -26,6 +26,9 @@ namespace Characters::Player {
 class PlayerModelHandlerBase : public Component {
     ENGINE_TYPE(PlayerModelHandlerBase, Component)
 
+private:
+    void Start() override;
+
 public:
     virtual void LoadProperModelUpgrade(bool animate);
 
@@ -37,9 +40,6 @@ public:
 
 protected:
     PlayerModelHandlerBase() = default;
-
-private:
-    void Start() override;
 };
 
 /// Also sizes the crab, and presents a new tier with a short zoom.
