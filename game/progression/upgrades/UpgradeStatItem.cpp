@@ -74,8 +74,12 @@ void UpgradeStatItem::UpdateVisual()
 
     const float current = _stat->CurrentRawValue();
     const float next = NextTier().Value;
-    if (_stat->FormatAsPercentage)
-        return ShowValues(Localization::Number(current, _stat->ValueStringFormat), FormatGainSinceFirstTier(next));
+    if (_stat->FormatAsPercentage) {
+        ShowValues(Localization::Number(current, _stat->ValueStringFormat), FormatGainSinceFirstTier(next));
+        // Locks apply to these rows too: skipped, a market stat that its tier has not opened yet showed as maxed.
+        ProcessStatLocked();
+        return;
+    }
 
     ShowValues(FormatStatValue(current * _stat->VisualMultiplier), FormatStatValue(next * _stat->VisualMultiplier));
     UpdateRecommendation();

@@ -55,6 +55,13 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         EXPECT_TRUE(player.Reads("Market Screen/This Level/Caption").ends_with(" 0"));
         EXPECT_TRUE(player.Reads("Market Screen/Next Level/Caption").ends_with(" 1"));
         player.Screenshot("market-open");
+        // A stat that the first market level does not sell yet is locked, not maxed, a percentage one too.
+        for (const Ref<UpgradeStatItemBlackMarket>& row : FindComponents<UpgradeStatItemBlackMarket>()) {
+            const Ref<UpgradableStatSo> stat = row->Stat();
+            const bool opened = controller->BlackMarketUpgradeData()->IsStatAvailableForUpgrade(stat);
+            EXPECT_EQ(row->GetTransform()->Find("Lock")->GetSceneObject()->IsActiveSelf(), !opened) << stat->Name();
+            EXPECT_EQ(row->GetTransform()->Find("Action")->GetSceneObject()->IsActiveSelf(), opened) << stat->Name();
+        }
         // The entrance: the rows have closed up to their spacing, and the rays keep turning.
         const Ref<Transform> rays = controller->GetTransform()->FindDescendant("Rays");
         const Quat turned = rays->LocalRotation();
