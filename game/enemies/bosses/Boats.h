@@ -23,14 +23,20 @@ namespace Characters::Enemy {
 class BoatBoss : public EnemyEntity, public IHitEffect {
     ENGINE_TYPE(BoatBoss, EnemyEntity)
 
+private:
+    void OnCreate() override;
+
 public:
-    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
-                  std::optional<DamageType> weaponDamageType) override;
     void OnDeath() override;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
+
+public:
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+
+private:
     /// A crew member killed before the boat sank comes back with it, whole.
     void ReviveCrew();
 
@@ -42,15 +48,17 @@ private:
 class FishermanEntity : public EnemyEntity, public IHitEffect {
     ENGINE_TYPE(FishermanEntity, EnemyEntity)
 
+private:
+    void Start() override;
+
 public:
+    void OnDeath() override;
     void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
                   std::optional<DamageType> weaponDamageType) override;
-    void OnDeath() override;
     /// Fills the catch with the pickups below it.
     void Get();
 
 private:
-    void Start() override;
     void ThrowFish();
 
     std::vector<Ref<CurrencyCollectible>> m_Fishes;
@@ -69,15 +77,17 @@ private:
 class PirateBoatRange : public EnemyEntity, public IHitEffect {
     ENGINE_TYPE(PirateBoatRange, EnemyEntity)
 
-public:
-    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
-                  std::optional<DamageType> weaponDamageType) override;
-    void OnDeath() override;
-
 private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+
+public:
+    void OnDeath() override;
+    void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
+                  std::optional<DamageType> weaponDamageType) override;
+
+private:
     void NextLeg();
     void OnLegReached();
     /// Points drawn below the boat itself stay behind in its zone, around wherever it spawned.

@@ -16,15 +16,16 @@ namespace Characters::Enemy {
 class TentacleLegEntity : public EnemyEntity {
     ENGINE_TYPE(TentacleLegEntity, EnemyEntity)
 
+private:
+    void Update() override;
+
 public:
-    void HitEffect() override;
     void OnDeath() override;
+    void HitEffect() override;
     /// Back on its feet for the creature's next spawn.
     void Revive();
 
 private:
-    void Update() override;
-
     OptionalPrefab<ParticleSystem> m_HitParticle;
 
 public:

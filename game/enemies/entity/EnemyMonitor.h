@@ -20,9 +20,9 @@ public:
     static inline Ref<EnemyMonitor> Instance;
 
     void AddAliveEnemy(Ref<EnemyEntity> enemy);
+    void OnEnemyDeath(Ref<EnemyEntity> enemy);
     /// For one that leaves without dying.
     void RemoveAliveEnemy(Ref<EnemyEntity> enemy);
-    void OnEnemyDeath(Ref<EnemyEntity> enemy);
     void OnBossDeath(Ref<EnemyEntity> boss) { BossDeathEvent.Raise(boss); }
     void UpdateRecords(Ref<EnemyEntity> enemy);
 

@@ -21,15 +21,15 @@ class EnemyKillRewardBehaviour : public Component {
 public:
     /// The entries of the current spawn: the enemy's own run-time list.
     std::vector<DroppableItemContainer>& DroppableItemList() const;
-    void SetExtraDroppableItem(DroppableItemContainer entry);
-    /// Whatever the chance.
-    bool WillDropThisCurrency(Ref<Currency> currency) const;
+    void OnSpawned();
+    void OnDeath(Ref<Entity> entity);
     /// Drops one entry from here. The provider given is ignored: it is always the enemy.
     void ProcessDroppableItem(DroppableItemContainer& entry, Ref<ICollectibleProvider> provider,
                               std::string_view uniqueId);
+    void SetExtraDroppableItem(DroppableItemContainer entry);
+    /// Whatever the chance.
+    bool WillDropThisCurrency(Ref<Currency> currency) const;
     void HandleMeatMultiplier();
-    void OnSpawned();
-    void OnDeath(Ref<Entity> entity);
 
 private:
     void OnCreate() override;
