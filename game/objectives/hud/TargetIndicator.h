@@ -18,9 +18,6 @@ public:
     /// Now, and again a second later.
     void Pop();
 
-    /// It is about to appear.
-    Event<> OnGotVisible;
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -44,11 +41,16 @@ private:
     float m_HeightOffset = 0;
     float m_FollowSharpness = 20;
 
-    Vec3 _restingScale{1};
+public:
+    /// It is about to appear.
+    Event<> OnGotVisible;
+
+private:
+    float _shownDistance = 0;
     Vec3 _direction{0};
     /// Where the marker is headed, on the ground.
     Vec3 _spot{0};
-    float _shownDistance = 0;
+    Vec3 _restingScale{1};
     RoutineHandle _delayedPop;
 };
 

@@ -92,12 +92,13 @@ public:
     void Initialize(Ref<Pelanor::Quest> quest);
     void SetCompleted();
 
-    Ref<Pelanor::Quest> Quest;
-
 private:
     Ref<Image> m_Icon, m_IconDisabled;
     Ref<SceneObject> m_CompletedIcon;
     Ref<Text> m_Label;
+
+public:
+    Ref<Pelanor::Quest> Quest;
 };
 
 namespace QuestSystem {
@@ -141,16 +142,16 @@ class ObjectiveUIPanel : public UIPanel {
 class ObjectiveTutorialController : public Component {
     ENGINE_TYPE(ObjectiveTutorialController, Component)
 
-public:
-    bool IsTutorialComplete = false;
-
 private:
     void Start() override;
 
-    // Wired in the scene for the lesson's pointer; the flag above is all the game reads.
+    // Wired in the scene for the lesson's pointer; the flag below is all the game reads.
     OptionalRef<SceneObject> m_TutorialHand;
     OptionalRef<Animator> m_TutorialHandAnimator;
     OptionalRef<ObjectiveManager> m_ObjectiveManager;
+
+public:
+    bool IsTutorialComplete = false;
 };
 
 } // namespace ObjectiveSystem::UI

@@ -22,8 +22,6 @@ class OnboardingManager : public Component {
     ENGINE_TYPE(OnboardingManager, Component)
 
 public:
-    static constexpr std::string_view OnClaimObjectiveForFirstTime = "CLAIMED_OBJECTIVE_FOR_FIRST_TIME";
-
     /// Points at the side-quest popup's button the next time it opens, until it closes, while no quest has been
     /// taken yet. For scene wiring.
     void SubscribeToQuestPopUpEvents();
@@ -45,6 +43,10 @@ private:
     Ref<BottomBarButtons> m_BottomBarButtons;
     Ref<SaveSystemBoolKey> m_OnboardedBoolKey;
 
+public:
+    static constexpr std::string_view OnClaimObjectiveForFirstTime = "CLAIMED_OBJECTIVE_FOR_FIRST_TIME";
+
+private:
     Ref<PreyZone> ResolvePreyZone() const;
 
     Ref<PreyZone> _preyZone;

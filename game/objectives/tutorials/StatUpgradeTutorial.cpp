@@ -167,8 +167,8 @@ void StatUpgradeTutorial::GuidePurchase()
     screen->SetModalVisibilityOnClick(false);
     screen->CloseButton()->SetInteractable(false);
     screen->OnUIOpenedAfterShow.UnsubscribeAll(this);
-    screen->OnUIClosed.Subscribe(this, &StatUpgradeTutorial::ArmHandOver);
     StatsManager::Instance->OnStatsUpdated.Subscribe(this, &StatUpgradeTutorial::OnPurchased);
+    screen->OnUIClosed.Subscribe(this, &StatUpgradeTutorial::ArmHandOver);
 
     Overlay().RequestTutorialAt(first->GetTransform(), {this, [first] { first->SetInteractable(true); }},
                                 {this, [screen] { screen->CloseButton()->SetInteractable(true); }});

@@ -21,11 +21,6 @@ namespace Tutorials {
 class StatUpgradeTutorial : public Component {
     ENGINE_TYPE(StatUpgradeTutorial, Component)
 
-public:
-    static constexpr std::string_view ShowedStatTutorialKey = "SHOWED_STAT_TUTORIAL";
-    static constexpr std::string_view UpgradedPlayerStatForFirstTime = "UpgradedPlayerStatForFirstTime";
-
-private:
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
@@ -45,6 +40,12 @@ private:
 
     OptionalRef<MainObjectiveEventSO> m_ObjectiveEventToShowTutorial;
     Ref<BottomBarStateController> m_BottomBarStateController;
+
+public:
+    static constexpr std::string_view ShowedStatTutorialKey = "SHOWED_STAT_TUTORIAL";
+    static constexpr std::string_view UpgradedPlayerStatForFirstTime = "UpgradedPlayerStatForFirstTime";
+
+private:
     int m_ButtonUnlockDelay = 1;
     OptionalRef<ScriptableInteger> m_RequiredXp;
 
