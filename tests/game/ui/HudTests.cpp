@@ -25,6 +25,7 @@
 #include "game/items/catalogue/ItemData.h"
 #include "game/items/catalogue/ItemUpgradeTierConfig.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/objectives/givers/SideQuestGiver.h"
 #include "game/objectives/tutorials/HandUIIndicator.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/progression/research/ResearchTreeManager.h"
@@ -151,6 +152,26 @@ TEST_F(HudTest, TheBottomBarsCaptionsAndTheQuestCountLeaveAClearGapInEveryLangua
                 EXPECT_GE(gap, 0.2f * arrow.width) << "between the quest count and its arrow";
             });
         }
+}
+
+TEST_F(HudTest, TheTargetFoundBannerGrowsWithTheHudInAWideWindow)
+{
+    options.size = {1200, 600};
+    Start([](Player& player) {
+        const Ref<SceneObject> giver = SceneObject::Find("Barnaby");
+        giver->GetComponent<SideQuestGiver>()->ForceFullyCompletePrerequisite();
+        Teleport(player, giver->GetTransform()->Position() + Vec3(-5, 0, 0));
+        Teleport(player, giver->GetTransform()->Position() + Vec3(-1.3f, 0, -0.5f));
+        player.Advance(1.5);
+        player.Tap("Barnaby/Interaction/Button");
+        player.Advance(1);
+        player.Tap("Quest Popup/Accept");
+        player.Advance(1.5);
+        ASSERT_TRUE(player.CanTap("Target Detected/Continue"));
+        const Ref<Transform> button = SceneObject::Find("Target Detected")->GetTransform()->FindDescendant("Continue");
+        // A sixteenth of the height, as in a portrait window, was small beside the HUD grown for the wide one.
+        EXPECT_GT(RectOf(button)->ScreenRect().height, 0.085f * 600);
+    });
 }
 
 TEST_F(HudTest, TheHealTipStandsClearOfTheCargoBarAndWhatItCarries)
