@@ -192,8 +192,9 @@ void TreasureChestStation::AddWorldSlot()
 
 void TreasureChestStation::SpawnBody()
 {
+    m_Body->GetTransform()->SetLocalScale(0);
     m_Body->SetActive(true);
-    Tween::Scale(m_Body->GetTransform(), 1, 0.3f).From(0).SetEase(Ease::OutBack);
+    Tween::Scale(m_Body->GetTransform(), 1, 0.3f).SetEase(Ease::OutBack);
     m_ParticleSystem->Restart();
     TryInitializeStation();
 }

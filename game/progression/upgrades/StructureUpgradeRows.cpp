@@ -18,28 +18,26 @@ REGISTER(UpgradeStatItemBlackMarket, m_Shine, m_BgGlow);
 REGISTER(UpgradeStatItemBotShop, m_Shine, m_BgGlow);
 REGISTER(UpgradeStatItemFarm);
 
-void UpgradeStatItemOfSet::OnUpgradeButtonClick()
+void UpgradeStatItemBlackMarket::OnUpgradeButtonClick()
 {
-    if (const OptionalRef<BaseUpgradeData> set = UpgradeSet(); set && set->UpgradeStat(_stat))
-        OnUpgraded();
-}
-
-OptionalRef<BaseUpgradeData> UpgradeStatItemBlackMarket::UpgradeSet() const { return _blackMarketUpgradeData; }
-
-OptionalRef<BaseUpgradeData> UpgradeStatItemBotShop::UpgradeSet() const { return _cubShopUpgradeData; }
-
-OptionalRef<BaseUpgradeData> UpgradeStatItemFarm::UpgradeSet() const { return _farmUpgradeData; }
-
-void UpgradeStatItemBlackMarket::OnUpgraded()
-{
+    if (!_blackMarketUpgradeData || !_blackMarketUpgradeData->UpgradeStat(_stat))
+        return;
     PlayUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
     UpgradeButtonClickSucceeded();
 }
 
-void UpgradeStatItemBotShop::OnUpgraded()
+void UpgradeStatItemBotShop::OnUpgradeButtonClick()
 {
+    if (!_cubShopUpgradeData || !_cubShopUpgradeData->UpgradeStat(_stat))
+        return;
     UpgradeButtonClickSucceeded();
     PlayUpgradeEffect(_upgradeEffectSequence, m_Shine, m_BgGlow);
+}
+
+void UpgradeStatItemFarm::OnUpgradeButtonClick()
+{
+    if (_farmUpgradeData && _farmUpgradeData->UpgradeStat(_stat))
+        UpgradeButtonClickSucceeded();
 }
 
 void UpgradeStatItemBlackMarket::Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier,

@@ -17,20 +17,14 @@ class MeatFarmUpgradeData;
 
 /// A row that buys from a structure's own upgrade set. The three structure rows share one template, and a template
 /// can only hold a class that can be built: without this one each kind would need its own copy of every reference of
-/// the row. It holds no fields; each kind keeps its own, the flash included.
+/// the row. It holds no fields and no behaviour; each kind keeps its own, its press and its flash included.
 class UpgradeStatItemOfSet : public UpgradeStatItem {
     ENGINE_TYPE(UpgradeStatItemOfSet, UpgradeStatItem)
 
 public:
     using UpgradeStatItem::Initialize;
-    /// The kind's set pays for the upgrade.
-    void OnUpgradeButtonClick() override;
-
-protected:
-    /// Each kind's own set; the shared template has none.
-    virtual OptionalRef<BaseUpgradeData> UpgradeSet() const { return {}; }
-    /// After a paid upgrade went through.
-    virtual void OnUpgraded() { UpgradeButtonClickSucceeded(); }
+    /// The shared template has no set to pay with.
+    void OnUpgradeButtonClick() override {}
 };
 
 /// Each market level opens a further range of the stat's tiers.
@@ -42,18 +36,15 @@ public:
     /// `currentStatTier` is the length of this market level's range, and `totalStatTier` where that range ends.
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
                     bool isLocked, Ref<BlackMarketUpgradeData> market);
+    void OnUpgradeButtonClick() override;
     void UpdateVisual() override;
     void ProcessStatLocked() override { SetLockedLook(_isLocked); }
     std::string LevelText() const override;
+    void UpdateStatButton();
     bool HasCurrencyForNextUpgrade() const;
-
-protected:
-    OptionalRef<BaseUpgradeData> UpgradeSet() const override;
-    void OnUpgraded() override;
 
 private:
     bool IsCapped() const;
-    void UpdateStatButton();
 
     OptionalRef<BlackMarketUpgradeData> _blackMarketUpgradeData;
     int _currentStatTier = 0;
@@ -72,11 +63,8 @@ public:
     using UpgradeStatItemOfSet::Initialize;
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency, int currentStatTier, int totalStatTier,
                     Ref<CubShopUpgradeData> shop);
+    void OnUpgradeButtonClick() override;
     std::string LevelText() const override;
-
-protected:
-    OptionalRef<BaseUpgradeData> UpgradeSet() const override;
-    void OnUpgraded() override;
 
 private:
     OptionalRef<CubShopUpgradeData> _cubShopUpgradeData;
@@ -94,10 +82,8 @@ class UpgradeStatItemFarm : public UpgradeStatItemOfSet {
 public:
     using UpgradeStatItemOfSet::Initialize;
     void Initialize(Ref<MeatFarmUpgradeData> farm, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+    void OnUpgradeButtonClick() override;
     std::string LevelText() const override;
-
-protected:
-    OptionalRef<BaseUpgradeData> UpgradeSet() const override;
 
 private:
     OptionalRef<MeatFarmUpgradeData> _farmUpgradeData;

@@ -110,7 +110,8 @@ void UpgradeStatItem::ShowValues(std::string current, std::string next)
     m_ValueAfterText->SetObjectActive(!maxed);
     m_UpgradeValueArrow->SetObjectActive(!maxed);
     m_ValueFromText->SetText(std::move(current));
-    m_ValueAfterText->SetText(std::move(next));
+    if (!maxed)
+        m_ValueAfterText->SetText(std::move(next));
     m_UpdateInfo->SetText(_stat->LocalizedUpdateInfo);
 }
 
