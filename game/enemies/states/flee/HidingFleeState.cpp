@@ -32,7 +32,10 @@ void HidingFleeState::Withdraw()
 
 void HidingFleeState::Reappear()
 {
-    SetProtected(false);
+    // Attackable again first, then stunnable.
+    Enemy().SetCanBeAttacked(true);
+    Enemy().SetStunAsDisabledTemporarily(false);
+    Enemy().SetHealthBarVisibilitySuppressed(false);
     for (const Ref<Collider>& collider : std::exchange(_disabledColliders, {}))
         collider->SetEnabled(true);
 }
