@@ -27,7 +27,7 @@ bool Entity::TakeDamage(int damageAmount, HealthComponent::DamageType damageType
 bool Entity::TakeDamageFromEntity(Ref<Entity> attackingEntity, int damageAmount, HealthComponent::DamageType damageType,
                                   bool isCritical, std::optional<DamageType> weaponDamageType)
 {
-    if (IsDead || (attackingEntity && attackingEntity->IsDead))
+    if ((attackingEntity && attackingEntity->IsDead) || IsDead)
         return false;
 
     LastReceivedDamageFromEntity = attackingEntity;

@@ -47,6 +47,7 @@ public:
     Event<Ref<Entity>> DeathEvent;
     float EntityRadius = 1;
     Vec3 InitialPosition;
+    /// Identity until recorded: an all-zero quaternion is no valid rotation.
     Quat InitialRotation;
     Ref<Entity> LastReceivedDamageFromEntity;
     /// Whether a spawner has placed it.
