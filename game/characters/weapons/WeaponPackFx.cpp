@@ -91,9 +91,10 @@ void WeaponPackFx::RotatePattern()
 void WeaponPackFx::ResetPattern()
 {
     Log::Info("[WeaponPackFx] ResetPattern on '{}'. PatternPresent={}", Name(), m_Pattern ? "True" : "False");
-    _rotationTween.Kill();
-    if (m_Pattern)
+    if (m_Pattern) {
+        _rotationTween.Kill();
         m_Pattern->SetLocalRotation(Math::Identity);
+    }
 }
 
 } // namespace Pelanor
