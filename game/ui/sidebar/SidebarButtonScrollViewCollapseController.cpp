@@ -105,7 +105,7 @@ float SidebarButtonScrollViewCollapseController::GetExpandedHeight() const
 void SidebarButtonScrollViewCollapseController::RefreshVisibility()
 {
     Initialize();
-    if (CountActiveItems() != _activeItemCount)
+    if (!_hasAppliedVisibility || CountActiveItems() != _activeItemCount)
         ApplyState(false);
 }
 
