@@ -44,13 +44,13 @@ void FilterButtonController::Start()
         const Ref<DropdownItem>& item = m_DropdownItems[i];
         item->GetSceneObject()->SetActive(true);
         item->GetSceneObject()->SetName(EnumName(type));
-        ShowType(type, *item->m_Icon, *item->m_Label, AllLabel);
         item->m_Button->SetInteractable(false);
         item->m_Button->OnClick.Clear();
+        ShowType(type, *item->m_Icon, *item->m_Label, AllLabel);
         item->m_Button->OnClick.Subscribe(this, [this, type] { Choose(type); });
     }
-    m_Button->OnClick.Subscribe(this, &FilterButtonController::ToggleOptions);
     ResetFilter();
+    m_Button->OnClick.Subscribe(this, &FilterButtonController::ToggleOptions);
 }
 
 void FilterButtonController::Choose(ItemTypes type)

@@ -66,8 +66,8 @@ void SlidePanelWithPoints::OnSlide()
 
 void TouchDetector::OnPointerDown(const PointerEvent& event)
 {
-    _touchStarted = event.position;
     OnTouchStarted.Raise();
+    _touchStarted = event.position;
 }
 
 void TouchDetector::OnPointerUp(const PointerEvent& event)

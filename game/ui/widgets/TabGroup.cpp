@@ -10,8 +10,8 @@ REGISTER(TabButton, m_Button, m_ObjectsToShowOnSelect, m_ObjectsHideOnDeselect);
 void TabButton::Initialize(int index, Callback<Ref<TabButton>> selectTabAction)
 {
     Index = index;
-    IsSelected = false;
     _selectTabAction = std::move(selectTabAction);
+    IsSelected = false;
     // Once, however often the group sets it up.
     m_Button->OnClick.Unsubscribe(this, &TabButton::OnButtonClicked);
     m_Button->OnClick.Subscribe(this, &TabButton::OnButtonClicked);
