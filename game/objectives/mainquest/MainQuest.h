@@ -71,8 +71,8 @@ private:
     Ref<Transform> m_ItemCollectionPoint;
 
     Ref<PlayerMainQuestItemHolder> _playerMainQuestItemHolder;
-    Ref<ShipBottlesProgress> _shipBottlesProgress;
     Ref<TreasureMapUI> _treasureMapUI;
+    Ref<ShipBottlesProgress> _shipBottlesProgress;
     bool _allowInteraction = true;
 };
 

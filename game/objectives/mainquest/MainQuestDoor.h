@@ -23,9 +23,9 @@ class MainQuestDoor : public Component {
 public:
     static inline Ref<MainQuestDoor> Instance;
 
-    void CheckToUnlock();
     /// Only the first call acts.
     void Unlock(bool unlockImmediate);
+    void CheckToUnlock();
 
 private:
     void OnCreate() override { Instance = this; }

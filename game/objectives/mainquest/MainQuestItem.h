@@ -36,8 +36,8 @@ public:
     Status CurrentStatus() const;
     bool IsDelivered() const { return CurrentStatus() == Status::Collected; }
     void SetStatus(Status status);
-    Vec3 GetDropPosition() const;
     void SetDropPosition(Vec3 position);
+    Vec3 GetDropPosition() const;
 
     const RewardList& Rewards() const { return m_questItemReward.Rewards; }
 

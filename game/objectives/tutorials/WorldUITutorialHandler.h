@@ -39,10 +39,6 @@ public:
     /// False where there is no overlay.
     static bool IsBlocking() { return Instance && Instance->_isUiBlocked; }
 
-    /// Each request replaces both.
-    Action OnTutorialShowComplete;
-    Action OnTutorialHideComplete;
-
 private:
     void OnCreate() override;
     void LateUpdate() override;
@@ -66,10 +62,15 @@ private:
     HandPosition _handPosition = HandPosition::Left;
     bool _show = false;
     bool _followHand = true;
-    bool _isUiBlocked = false;
     /// How long a hand that does not follow is still placed, while layouts settle.
     float _stopFollowAfterXSeconds = 0.04f;
     float _currentTime = 0;
+    bool _isUiBlocked = false;
+
+public:
+    /// Each request replaces both.
+    Action OnTutorialShowComplete;
+    Action OnTutorialHideComplete;
 };
 
 } // namespace UI

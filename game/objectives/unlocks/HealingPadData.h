@@ -17,15 +17,16 @@ class HealingPadData : public Asset {
     ENGINE_TYPE(HealingPadData, Asset)
 
 public:
-    bool IsCollected() const;
     void SetAsCollected();
+    bool IsCollected() const;
     Ref<Sprite> GetIcon() const;
-
-    /// Raised by every `SetAsCollected`.
-    Event<> OnCollected;
 
 private:
     Ref<StructureInfoSo> m_Info;
+
+public:
+    /// Raised by every `SetAsCollected`.
+    Event<> OnCollected;
 };
 
 } // namespace Data

@@ -16,19 +16,21 @@ class LeftClawData : public Asset {
     ENGINE_TYPE(LeftClawData, Asset)
 
 public:
+    void SetAsCollected();
     /// Reads the save once.
     bool IsCollected() const;
     bool RefreshFromSave();
-    void SetAsCollected();
     Ref<Sprite> GetIcon() const { return Icon; }
 
     Ref<Sprite> Icon;
-    Event<> OnClawCollected;
 
 private:
     Ref<SaveSystemBoolKey> m_SaveKey;
     mutable bool _valueCached = false;
     mutable bool _currentValue = false;
+
+public:
+    Event<> OnClawCollected;
 };
 
 } // namespace Data
