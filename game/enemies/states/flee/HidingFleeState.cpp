@@ -36,6 +36,11 @@ void HidingFleeState::Reappear()
     Enemy().SetCanBeAttacked(true);
     Enemy().SetStunAsDisabledTemporarily(false);
     Enemy().SetHealthBarVisibilitySuppressed(false);
+    RestoreColliders();
+}
+
+void HidingFleeState::RestoreColliders()
+{
     for (const Ref<Collider>& collider : std::exchange(_disabledColliders, {}))
         collider->SetEnabled(true);
 }

@@ -18,6 +18,7 @@ protected:
     /// Protects it, switches its colliders off and makes the crab forget it.
     void Withdraw();
     void Reappear();
+    void RestoreColliders();
 
 private:
     std::vector<Ref<Collider>> _disabledColliders;

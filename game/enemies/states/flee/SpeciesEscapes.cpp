@@ -404,7 +404,10 @@ void DivingFleeState::Exit()
     if (_isFlyingBeforeDive && _flyMovement)
         _flyMovement->StopFlyIdleMove(!_flyMovement->IsMovingUp());
     if (_isUnderwater || _startedDiveUnder) {
-        Reappear();
+        Enemy().SetCanBeAttacked(true);
+        Enemy().SetHealthBarVisibilitySuppressed(false);
+        Enemy().SetStunAsDisabledTemporarily(false);
+        RestoreColliders();
         Enemy().RestoreAgent();
         // Left mid-dive, the model would otherwise stay hidden under the ground.
         if (_appearanceAnimation)
@@ -422,7 +425,8 @@ void TurtleShellFleeState::Enter()
     Base::Enter();
     _isInShell = false;
     _immuneTimer = _cooldownTimer = 0;
-    SetProtected(false);
+    Enemy().SetCanBeAttacked(true);
+    Enemy().SetHealthBarVisibilitySuppressed(false);
 }
 
 void TurtleShellFleeState::ProcessFleeing()
@@ -472,7 +476,8 @@ void TurtleShellFleeState::Exit()
         Enemy().m_Animator->SetTrigger("ExitShell");
     _isInShell = false;
     _immuneTimer = _cooldownTimer = 0;
-    SetProtected(false);
+    Enemy().SetCanBeAttacked(true);
+    Enemy().SetHealthBarVisibilitySuppressed(false);
 }
 
 // The penguin.
