@@ -36,8 +36,6 @@ class TreasureChestStation : public Component {
     ENGINE_TYPE(TreasureChestStation, Component)
 
 public:
-    static inline Ref<TreasureChestStation> Instance;
-
     bool IsAnySlotInProgress() const { return FirstSlot(TreasureChestSlotType::InProgress) != nullptr; }
     bool IsAnySlotOpenable() const { return FirstSlot(TreasureChestSlotType::Openable) != nullptr; }
 
@@ -51,10 +49,6 @@ public:
 
     Ref<Transform> GetTriggerTransform() const { return m_TriggerEventLauncher->GetTransform(); }
     Ref<Transform> GetFocusCameraTransform() const { return m_FocusCameraTransform; }
-
-    Event<> OnReachedStation;
-    Event<> OnChestDropped;
-    Event<> OnChestOpenerUIClosed;
 
 private:
     void OnCreate() override;
@@ -86,6 +80,12 @@ private:
     /// Whether the crab is here.
     bool _isUIOpen = false;
     Ref<ChestOpenerUI> _chestOpenerUI;
+
+public:
+    Event<> OnReachedStation;
+    Event<> OnChestDropped;
+    Event<> OnChestOpenerUIClosed;
+    static inline Ref<TreasureChestStation> Instance;
 };
 
 } // namespace Pelanor

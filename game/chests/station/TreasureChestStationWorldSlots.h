@@ -28,9 +28,6 @@ public:
         return m_InGameChestCarrierModelHandler;
     }
 
-    /// Among the visible slots.
-    int Index = 0;
-
 private:
     void OnDestroy() override;
     void BindEvents();
@@ -46,6 +43,10 @@ private:
     std::vector<Chests::VisualState> m_VisualStates;
     TreasureChestSlotData* _slotData = nullptr;
     Event<> m_OnStateChange;
+
+public:
+    /// Among the visible slots.
+    int Index = 0;
 };
 
 /// Shows the slots that have been bought, and a bubble while a chest is ready.

@@ -33,8 +33,6 @@ public:
     static bool IsDone() { return !Instance || Instance->TutorialComplete(); }
     Ref<Transform> TutorialStartTransform() const { return m_TutorialStartTransform; }
 
-    Event<> OnTutorialCompleted;
-
 private:
     void OnCreate() override { Instance = this; }
     void Start() override;
@@ -63,6 +61,9 @@ private:
     Ref<PreyZone> _tutorialPreyZone;
     bool _tutorialInitialized = false;
     bool _playerMovementCheckingCompleted = false;
+
+public:
+    Event<> OnTutorialCompleted;
 };
 
 } // namespace Pelanor

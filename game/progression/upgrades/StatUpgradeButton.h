@@ -44,9 +44,6 @@ public:
     void SetAllowButtonInteraction(bool allow, bool isMax);
     Ref<Engine::Button> Button() const { return m_Button; }
 
-    /// An affordable, allowed press.
-    Event<> OnUpgradeButtonClickEvent;
-
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -89,6 +86,10 @@ private:
     bool _isInitialized = false;
     /// The next free item of the pool.
     int _secondaryCurrencyItemsIndex = 0;
+
+public:
+    /// An affordable, allowed press.
+    Event<> OnUpgradeButtonClickEvent;
 };
 
 } // namespace Pelanor

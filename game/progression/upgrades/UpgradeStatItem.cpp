@@ -147,7 +147,7 @@ void UpgradeStatItem::SetLockedLook(bool locked)
 
 void UpgradeStatItem::ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level)
 {
-    if (icon)
+    if (icon && m_LockedByStatIcon)
         m_LockedByStatIcon->SetSprite(icon);
     m_LockedByStatName->SetText(name);
     m_LockedByStatLevel->SetText(fmt::format("{} {}", LocalizeLvl.Get(), level));

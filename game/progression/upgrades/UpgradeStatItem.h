@@ -55,8 +55,6 @@ public:
     bool IsMaxed() const;
     Ref<Button> GetButton() const;
 
-    Event<> OnUpgradeButtonSucceeded;
-
 protected:
     void OnDestroy() override;
     const UpgradeStatTierData& NextTier() const;
@@ -102,6 +100,9 @@ protected:
 
     Ref<UpgradableStatSo> _stat;
     OptionalRef<Currency> _currency;
+
+public:
+    Event<> OnUpgradeButtonSucceeded;
 
 private:
     std::string FormatStatValue(float value) const;
