@@ -74,8 +74,6 @@ public:
     bool ShouldExitNow() override { return true; }
     void StartRandomIdleAnimationFrequency();
 
-    static constexpr std::string_view IdleHash = "Idle";
-
 private:
     void Show(int variant) const;
 
@@ -84,6 +82,9 @@ private:
 
     int _lastIdleId = 0;
     float _idleTimer = 0;
+
+public:
+    static constexpr std::string_view IdleHash = "Idle";
 };
 
 } // namespace Characters::Enemy::FSM::States

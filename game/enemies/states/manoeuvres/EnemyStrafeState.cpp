@@ -35,7 +35,7 @@ void EnemyStrafeState::Initialize(EnemyContext& context)
     Enemy().m_Health->DamageEvent.Subscribe(this, &EnemyStrafeState::OnDamage);
 }
 
-void EnemyStrafeState::OnDamage()
+void EnemyStrafeState::OnDamage(int, HealthComponent::DamageType)
 {
     if (IsActive && TimeSinceEnter() >= m_HitReengageGraceDuration)
         _hitAfterGrace = true;

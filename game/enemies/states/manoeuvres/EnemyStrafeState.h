@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/characters/health/HealthComponent.h"
 #include "game/enemies/states/EnemyState.h"
 
 #include <optional>
@@ -36,7 +37,7 @@ public:
 private:
     void ClearRunFlags();
     void GiveBackAgentRotation();
-    void OnDamage();
+    void OnDamage(int amount, HealthComponent::DamageType type);
 
     void FollowTarget();
     void AdvanceRoute();

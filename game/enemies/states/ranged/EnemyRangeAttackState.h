@@ -20,8 +20,6 @@ class EnemyRangeAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(EnemyRangeAttackState, EnemySimpleAttackState)
 
 public:
-    static constexpr std::string_view IsAiming = "IsAiming";
-
     void Initialize(EnemyContext& context) override;
 
 protected:
@@ -48,6 +46,9 @@ private:
 
     Tween _rotationTween;
     Tween _rigToggleTween;
+
+public:
+    static constexpr std::string_view IsAiming = "IsAiming";
 };
 
 /// Shows the missile in its hand until the throw.
