@@ -121,12 +121,14 @@ void PauseMenuUI::Init()
     ShowVolume();
     _isSfxButtonOn = SaveSystem::GetBool(SfxKey, true);
     AudioManager::SetSfxAsEnabled(_isSfxButtonOn);
+    ShowSwitch(m_OnIconSfx, m_OffIconSfx, _isSfxButtonOn);
     _isHapticButtonOn = SaveSystem::GetBool(HapticKey, true);
     VibrationController::IsEnabled = _isHapticButtonOn;
+    ShowSwitch(m_OnIconHaptic, m_OffIconHaptic, _isHapticButtonOn);
     _isLowQualityButtonOn = SaveSystem::GetBool(QualityKey);
     if (SaveSystem::HasKey(QualityKey))
         SetLowQuality(_isLowQualityButtonOn);
-    ShowSwitches();
+    ShowSwitch(m_OnIconQuality, m_OffIconQuality, _isLowQualityButtonOn);
 }
 
 void PauseMenuUI::ShowSwitches()
