@@ -48,9 +48,9 @@ void AerialStrikeState::BeginStrike()
 {
     _isAttacking = true;
     _damageApplied = false;
+    _attackStartedAt = Time::Now();
     if (!m_AttackAnimationTrigger.empty())
         Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
-    _attackStartedAt = Time::Now();
 }
 
 void AerialStrikeState::EndOverdueStrike()
