@@ -13,8 +13,6 @@ using Characters::Enemy::EnemyEntityData;
 /// The numbers of one spawn: its kind's, scaled by a tier.
 struct EnemyRuntimeData {
     void Initialize(Ref<EnemyEntityData> data, const EntityTier& tier);
-    /// An entry that holds other entries is replaced by a fresh draw of those.
-    void AddRuntimeDrops(const std::vector<DroppableItemContainer>& source, const EntityTier& tier);
 
     static int GetMaxHealth(Ref<EnemyEntityData> data, const EntityTier& tier);
     static int GetDamage(Ref<EnemyEntityData> data, const EntityTier& tier);
@@ -22,6 +20,8 @@ struct EnemyRuntimeData {
     static float GetDropMultiplier(const DroppableItemContainer& entry, const EntityTier& tier);
     /// Raises the first meat entry only, and leaves its split alone. Dungeons have no such multiplier.
     static void ApplyAreaMeatMultiplier(std::vector<DroppableItemContainer>& drops, int areaNumber);
+    /// An entry that holds other entries is replaced by a fresh draw of those.
+    void AddRuntimeDrops(const std::vector<DroppableItemContainer>& source, const EntityTier& tier);
 
     int MaxHealth = 0;
     int Damage = 0;
