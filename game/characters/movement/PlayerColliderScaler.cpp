@@ -45,7 +45,6 @@ void PlayerColliderScaler::Apply()
         return;
 
     const Vec3 shift = Math::Forward * (increment * 0.5f);
-    _playerEntity->SetEntityRadius(_initial.entityRadius + increment);
     m_BodyCapsuleCollider->SetRadius(_initial.bodyRadius + increment);
     m_BodyCapsuleCollider->SetCenter(_initial.bodyCenter + shift);
     m_EnemyDetectionCollider->SetRadius(_initial.detectionRadius * increment);
@@ -54,6 +53,7 @@ void PlayerColliderScaler::Apply()
     m_AttackConeTransform->SetLocalScale(_initial.coneScale * increment);
     m_AttackVisualizeTransform->SetLocalScale(2 * m_EnemyDetectionCollider->Radius());
     m_AttackVisualizeTransform->SetLocalPosition(_initial.markerPosition + shift);
+    _playerEntity->SetEntityRadius(_initial.entityRadius + increment);
 }
 
 } // namespace Pelanor::Characters::Player
