@@ -17,9 +17,6 @@ class WalkFlyMovement : public EnemyNavMeshMovement {
     ENGINE_TYPE(WalkFlyMovement, EnemyNavMeshMovement)
 
 public:
-    /// The animator float that carries the way it moves: 0 still, 0.6 walking, 1 taking off, 2 in frame-driven flight.
-    static constexpr std::string_view Move = "Move";
-
     void MoveToPosition(Vec3 position) override;
     void StopMovement() override;
     void SetFlySpeed(float flySpeed) { _flySpeed = flySpeed; }
@@ -66,6 +63,10 @@ private:
     Sequence _sequence;
     EnemyAirborneShadow _airborneShadow;
     bool _isAirborne = false;
+
+public:
+    /// The animator float that carries the way it moves: 0 still, 0.6 walking, 1 taking off, 2 in frame-driven flight.
+    static constexpr std::string_view Move = "Move";
 };
 
 /// Takes off, eases into a circle round a centre, and lands at home again.

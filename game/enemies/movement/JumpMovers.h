@@ -18,9 +18,6 @@ class EnemyJumpMovement : public EnemyMovement {
     ENGINE_TYPE(EnemyJumpMovement, EnemyMovement)
 
 public:
-    static constexpr std::string_view IsJump = "IsJump";
-    static constexpr std::string_view IsTurn = "IsTurn";
-
     /// Takes as long as the distance at its speed. A request during a jump is ignored.
     void LookAndJump(Vec3 destination, float jumpHeight, Action onComplete);
     void LookAndJump(Vec3 destination, float jumpHeight, float jumpDuration, Action onComplete);
@@ -76,6 +73,10 @@ private:
     bool _isJumpingUp = false;
     int _jumpTriggerSetFrame = -1;
     Action _onComplete;
+
+public:
+    static constexpr std::string_view IsJump = "IsJump";
+    static constexpr std::string_view IsTurn = "IsTurn";
 };
 
 } // namespace Characters::Enemy::Movement
