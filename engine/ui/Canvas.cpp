@@ -4,6 +4,7 @@
 #include "engine/core/Lists.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/WideZoom.h"
 
 namespace Engine {
 namespace {
@@ -18,7 +19,8 @@ void FitCanvases()
 
 } // namespace
 
-REGISTER(Canvas, m_Mode, m_Camera, m_Order, ReferenceResolution, ReceivesInput, PlaneDistance, DepthTest);
+REGISTER(Canvas, m_Mode, m_Camera, m_Order, ReferenceResolution, WideMinHeight, ReceivesInput, PlaneDistance,
+         DepthTest);
 
 // Once for a window that was resized, and again for cameras that moved.
 LOOP_SYSTEM(Input, FitCanvases, -10);
@@ -70,9 +72,11 @@ float Canvas::ScaleFactor() const
     if (Mode() == CanvasMode::World)
         return 1;
     const Ref<Camera> camera = GetCamera();
-    const Vec2 ratio = glm::max(camera ? camera->PixelSize() : Screen::Size(), Vec2(1)) /
-                       glm::max(RootCanvas()->ReferenceResolution, Vec2(1));
-    return std::min(ratio.x, ratio.y);
+    const Canvas& root = *RootCanvas();
+    const Vec2 pixels = glm::max(camera ? camera->PixelSize() : Screen::Size(), Vec2(1));
+    const Vec2 ratio = pixels / glm::max(root.ReferenceResolution, Vec2(1));
+    const float scale = std::min(ratio.x, ratio.y);
+    return root.WideMinHeight > 0 ? scale * WideZoomFor(pixels / scale, root.WideMinHeight) : scale;
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 world) const

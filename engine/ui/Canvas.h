@@ -45,6 +45,9 @@ public:
 
     /// The size that a screen canvas is scaled from; a screen of another shape adds room along one side.
     Vec2 ReferenceResolution = ReferenceSize;
+    /// When set, a screen canvas in a window wider than its reference grows what it holds as if it were only this many
+    /// units high, as a `WideZoom` does for what lies below it; for a canvas that stands alone, with no parent to fit.
+    float WideMinHeight = 0;
     /// Whether what it holds can take the pointer.
     bool ReceivesInput = true;
     /// How far in front of its camera a camera canvas stands.

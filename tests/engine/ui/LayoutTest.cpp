@@ -60,6 +60,22 @@ TEST_F(UILayout, AWideZoomGrowsOnlyInWindowsWiderThanAPhone)
     }
 }
 
+TEST_F(UILayout, ACanvasWithAWideHeightGrowsOnlyInWindowsWiderThanAPhone)
+{
+    Show("[{name: Corner, rect: {anchor: topRight, size: 100}}]");
+    root->GetComponent<Canvas>()->WideMinHeight = 1500;
+    // 1200x600 would lay the canvas out on 3840x1920 units; it counts 1500 of their height, and grows by 1.28.
+    const std::pair<Vec2i, Vec2> cases[] = {
+        {{540, 960}, {1080, 1920}}, {{540, 1260}, {1080, 2520}}, {{1200, 600}, {3000, 1500}}};
+    for (const auto& [pixels, units] : cases) {
+        Screen::SetSize(pixels);
+        Step();
+        EXPECT_NEAR(RectOf(root)->Size().x, units.x, 0.5f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(RectOf(root)->Size().y, units.y, 0.5f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(Get("Corner")->ScreenRect().XMax(), pixels.x, 0.5f);
+    }
+}
+
 TEST_F(UILayout, ALabelOfTheWorldGrowsWithTheHudOnlyInAWideWindow)
 {
     Show("[{name: Sign, rect: {}, scale: 0.01, WideScale: {}}]");
