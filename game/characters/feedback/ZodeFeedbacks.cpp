@@ -61,12 +61,12 @@ void ZodeFeedbacks::ShowStatus(HealthComponent::DamageType type, bool shown)
     if (!isFire && type != HealthComponent::DamageType::Poison)
         return;
 
-    (isFire ? m_BurnedText : m_PoisonedText)->SetObjectActive(shown);
     const Ref<ParticleSystem> effect = isFire ? m_ParticleFireDamage : m_ParticlePoisonDamage;
     if (shown)
         ParticleEffects::Show(effect);
     else
         effect->Stop();
+    (isFire ? m_BurnedText : m_PoisonedText)->SetObjectActive(shown);
 }
 
 void ZodeFeedbacks::ClearDamageTexts()
