@@ -22,7 +22,7 @@
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/ui/widgets/UIArrowStepper.h"
 
-namespace Pelanor {
+namespace Pelanor::Dungeon::UI {
 
 /// Reveals the hub's button on the HUD once the first dungeon is cleared and the crab is back on the coast.
 class DungeonHubUnlocker : public Component {
@@ -44,6 +44,13 @@ class DungeonHubUnlocker : public Component {
         if (LevelController::Instance && LevelController::Instance->IsLevelLoaded)
             return OnLevelLoaded();
         LevelController::OnLevelLoaded.Subscribe(this, &DungeonHubUnlocker::OnLevelLoaded);
+    }
+
+    void OnDestroy() override
+    {
+        if (DungeonManager::Instance)
+            DungeonManager::Instance->HubUnlocked.Unsubscribe(this, &DungeonHubUnlocker::UnlockWithAnimation);
+        LevelController::OnLevelLoaded.Unsubscribe(this, &DungeonHubUnlocker::OnLevelLoaded);
     }
 
     void OnLevelLoaded()
@@ -123,6 +130,16 @@ void DungeonHubUI::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    if (m_BackButton)
+        m_BackButton->OnClick.Unsubscribe(this, &DungeonHubUI::OnBackClicked);
+    if (m_ChapterStepper)
+        m_ChapterStepper->OnIndexChanged.UnsubscribeAll(this);
+    if (m_DetailPanel) {
+        m_DetailPanel->EnterClicked.Unsubscribe(this, &DungeonHubUI::OnEnterClicked);
+        m_DetailPanel->SweepClicked.Unsubscribe(this, &DungeonHubUI::OnSweepClicked);
+    }
+    if (DungeonManager::Instance)
+        DungeonManager::Instance->DungeonDiscovered.UnsubscribeAll(this);
     BindTicket(nullptr);
     StopWaitingForRewardScreen();
     _hideCompletion.Kill();
@@ -473,4 +490,4 @@ void DungeonHubUI::OnRewardScreenHidden()
         m_DetailPanel->Refresh();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Dungeon::UI

@@ -8,22 +8,17 @@
 
 namespace Pelanor {
 
-namespace Dungeon::UI {
-class DungeonDetailPanel;
-class DungeonHubMapPan;
-class DungeonHubMarker;
-class DungeonHubUIFx;
-} // namespace Dungeon::UI
-using Dungeon::UI::DungeonDetailPanel;
-using Dungeon::UI::DungeonHubMapPan;
-using Dungeon::UI::DungeonHubMarker;
-using Dungeon::UI::DungeonHubUIFx;
-
 class TimedCurrencyLabelUI;
 namespace UI {
 class UIArrowStepper;
 }
-using UI::UIArrowStepper;
+
+namespace Dungeon::UI {
+
+class DungeonDetailPanel;
+class DungeonHubMapPan;
+class DungeonHubMarker;
+class DungeonHubUIFx;
 
 /// The map on which the player picks a dungeon and a tier. After a run it is also the way back to the chapter.
 class DungeonHubUI : public UIPanel, public IButtonInitializedPopup {
@@ -78,7 +73,7 @@ private:
     void OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex);
     void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
 
-    OptionalRef<UIArrowStepper> m_ChapterStepper;
+    OptionalRef<Pelanor::UI::UIArrowStepper> m_ChapterStepper;
     OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
     OptionalRef<Button> m_BackButton;
     OptionalRef<RectTransform> m_Map;
@@ -103,5 +98,14 @@ private:
     bool _isOpening = false;
     Sequence _hideCompletion;
 };
+
+} // namespace Dungeon::UI
+
+using Dungeon::UI::DungeonDetailPanel;
+using Dungeon::UI::DungeonHubMapPan;
+using Dungeon::UI::DungeonHubMarker;
+using Dungeon::UI::DungeonHubUI;
+using Dungeon::UI::DungeonHubUIFx;
+using UI::UIArrowStepper;
 
 } // namespace Pelanor
