@@ -313,15 +313,20 @@ void PrintImageTextWithFixedImageComponents::PrintWithFixedImageComponent(int da
     for (const Ref<Image>& image : _printImages)
         if (image)
             image->SetObjectActive(false);
+    _indexStack = {};
     if (damage < 1)
         return;
     const std::vector<int> digits = PrintImageText::EncodeInteger(damage, false);
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+        _indexStack.push(*digit);
     // More digits than images: the row shows as many as it can hold.
-    for (int i = 0; i < std::min(Count(digits), Count(_printImages)); ++i) {
-        if (!_printImages[i])
+    for (int i = 0; !_indexStack.empty(); ++i) {
+        const int digit = _indexStack.top();
+        _indexStack.pop();
+        if (i >= Count(_printImages) || !_printImages[i])
             continue;
         _printImages[i]->SetObjectActive(true);
-        _printImages[i]->SetSprite(ImageTextManager::Instance().GetTargetSprite(ImageTextTheme::Theme01, digits[i]));
+        _printImages[i]->SetSprite(ImageTextManager::Instance().GetTargetSprite(ImageTextTheme::Theme01, digit));
     }
 }
 

@@ -73,10 +73,10 @@ private:
     std::stack<int> _indexStack;
     std::vector<Ref<ImageTextModuleOnCanvas>> _list;
     ImageTextTheme _currentTheme = ImageTextTheme::None;
-    bool _innerPools = false;
-    std::function<void(float)> _printTextCallback;
     PoolTable _themePoolTable;
     SpriteTable _themeSpriteTable;
+    std::function<void(float)> _printTextCallback;
+    bool _innerPools = false;
 };
 
 /// Writes the digits of a whole number into a fixed row of images, with the first theme's shared sprites.
@@ -87,6 +87,9 @@ public:
     void PrintWithFixedImageComponent(int damage);
 
     std::vector<Ref<Image>> _printImages;
+
+private:
+    std::stack<int> _indexStack;
 };
 
 } // namespace Orvanta::UI
