@@ -23,11 +23,6 @@ public:
     const std::vector<float>& ItemNormals() const { return _itemNormlas; }
     bool IsSnapping() const { return _coSnap.IsRunning() || m_Move.IsRunning(); }
 
-    bool DragLock = false;
-    Event<> OnBeginScrollEvent;
-    Event<> OnEndedScrollEvent;
-    Event<int> OnChangeItemIndexEvent;
-
     OptionalRef<HorizontalLayout> HLG_Contents;
     OptionalRef<RectTransform> RTF_Item;
     /// No keys: linear.
@@ -35,6 +30,11 @@ public:
     float _snapLimitVelocity = 0;
     float _snapLimitDuration = 0;
     float _snapThreshold = 10;
+
+    bool DragLock = false;
+    Event<> OnBeginScrollEvent;
+    Event<> OnEndedScrollEvent;
+    Event<int> OnChangeItemIndexEvent;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -51,8 +51,8 @@ private:
     bool _isOnDrag = false;
     RoutineHandle _coSnap;
     bool m_IsInited = false;
-    RoutineHandle m_Move;
     int m_ItemIndex = 0;
+    RoutineHandle m_Move;
 };
 
 } // namespace Orvanta::UI
