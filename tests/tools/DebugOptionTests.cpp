@@ -139,7 +139,7 @@ TEST_F(GameTest, ShadowWaterAndRenderScaleChangeThePicture)
         Press("Resolution", "SetRenderScale");
         EXPECT_EQ(Rendering::RenderScale, 2.0f);
         Rendering::RenderScale = 1;
-        EXPECT_EQ(Count(ActiveDefineSymbols::All()), 52);
+        EXPECT_EQ(Count(ActiveDefineSymbols::All), 52);
     });
 }
 

@@ -149,8 +149,8 @@ void ForceDropAllCollectedMainQuestItem(MainQuestItemManager& items)
 void PrintActiveDefines()
 {
     Log::Info("Printing Active Defines");
-    Log::Info("{}", Strings::Join(ActiveDefineSymbols::All(), ";"));
-    for (const std::string& symbol : ActiveDefineSymbols::All())
+    Log::Info("{}", Strings::Join(ActiveDefineSymbols::All, ";"));
+    for (const std::string& symbol : ActiveDefineSymbols::All)
         Log::Info("{}", symbol);
 }
 
@@ -534,67 +534,63 @@ void DebugOptions::SetEnableFpsMonitor(bool value)
     value ? FpsMonitor::Show() : FpsMonitor::SendToBackground();
 }
 
-const std::vector<std::string>& ActiveDefineSymbols::All()
-{
-    static const std::vector<std::string> all{
-        "PELANOR",
-        "PELANOR_ENGINE",
-        "PELANOR_CXX20",
-        "PELANOR_LINUX",
-        "PELANOR_DESKTOP_WINDOW",
-        "PELANOR_HEADLESS_RUNS",
-        "PELANOR_OPENGL",
-        "PELANOR_SOFTWARE_RASTER_OK",
+const std::vector<std::string> ActiveDefineSymbols::All{
+    "PELANOR",
+    "PELANOR_ENGINE",
+    "PELANOR_CXX20",
+    "PELANOR_LINUX",
+    "PELANOR_DESKTOP_WINDOW",
+    "PELANOR_HEADLESS_RUNS",
+    "PELANOR_OPENGL",
+    "PELANOR_SOFTWARE_RASTER_OK",
 #ifdef NDEBUG
-        "PELANOR_RELEASE",
+    "PELANOR_RELEASE",
 #else
-        "PELANOR_DEBUG",
+    "PELANOR_DEBUG",
 #endif
-        "PELANOR_DEVELOPMENT_TOOLS",
-        "PELANOR_DEBUG_CONSOLE",
-        "PELANOR_SAVE_EDITOR",
-        "PELANOR_SAVE_JSON",
-        "PELANOR_SAVE_TRANSFER",
-        "PELANOR_PHYSICS_TREES",
-        "PELANOR_NAVIGATION_TILES",
-        "PELANOR_ANIMATION_CLIPS",
-        "PELANOR_PROCEDURAL_LEGS",
-        "PELANOR_TEXT_SHAPING",
-        "PELANOR_RIGHT_TO_LEFT",
-        "PELANOR_SVG_SPRITES",
-        "PELANOR_SYNTH_SOUND",
-        "PELANOR_NOTE_MUSIC",
-        "PELANOR_ALSA",
-        "PELANOR_RUMBLE_HAPTICS",
-        "PELANOR_LOCAL_SERVERS",
-        "PELANOR_ADS_STANDIN",
-        "PELANOR_STORE_STANDIN",
-        "PELANOR_ANALYTICS_STANDIN",
-        "PELANOR_REMOTE_CONFIG_STANDIN",
-        "PELANOR_DOWNLOADS_STANDIN",
-        "PELANOR_PUSH_STANDIN",
-        "PELANOR_REMOTE_CONFIG_LOCAL_TESTS",
-        "PELANOR_ADDITIVE_SCENES",
-        "PELANOR_DOWNLOADABLE_CHAPTERS",
-        "PELANOR_CHAPTER_1",
-        "PELANOR_CHAPTER_2",
-        "PELANOR_DUNGEONS",
-        "PELANOR_QUALITY_LOW",
-        "PELANOR_QUALITY_MEDIUM",
-        "PELANOR_QUALITY_HIGH",
-        "PELANOR_RENDER_SCALE",
-        "PELANOR_SUN_SHADOWS",
-        "PELANOR_BLOB_SHADOWS",
-        "PELANOR_FOG",
-        "PELANOR_WATER",
-        "PELANOR_OUTLINES",
-        "PELANOR_UI_CANVAS_1080X1920",
-        "PELANOR_SAFE_AREA",
-        "PELANOR_LOCALE_EN",
-        "PELANOR_LOCALE_KO",
-        "PELANOR_LOCALE_JA",
-    };
-    return all;
-}
+    "PELANOR_DEVELOPMENT_TOOLS",
+    "PELANOR_DEBUG_CONSOLE",
+    "PELANOR_SAVE_EDITOR",
+    "PELANOR_SAVE_JSON",
+    "PELANOR_SAVE_TRANSFER",
+    "PELANOR_PHYSICS_TREES",
+    "PELANOR_NAVIGATION_TILES",
+    "PELANOR_ANIMATION_CLIPS",
+    "PELANOR_PROCEDURAL_LEGS",
+    "PELANOR_TEXT_SHAPING",
+    "PELANOR_RIGHT_TO_LEFT",
+    "PELANOR_SVG_SPRITES",
+    "PELANOR_SYNTH_SOUND",
+    "PELANOR_NOTE_MUSIC",
+    "PELANOR_ALSA",
+    "PELANOR_RUMBLE_HAPTICS",
+    "PELANOR_LOCAL_SERVERS",
+    "PELANOR_ADS_STANDIN",
+    "PELANOR_STORE_STANDIN",
+    "PELANOR_ANALYTICS_STANDIN",
+    "PELANOR_REMOTE_CONFIG_STANDIN",
+    "PELANOR_DOWNLOADS_STANDIN",
+    "PELANOR_PUSH_STANDIN",
+    "PELANOR_REMOTE_CONFIG_LOCAL_TESTS",
+    "PELANOR_ADDITIVE_SCENES",
+    "PELANOR_DOWNLOADABLE_CHAPTERS",
+    "PELANOR_CHAPTER_1",
+    "PELANOR_CHAPTER_2",
+    "PELANOR_DUNGEONS",
+    "PELANOR_QUALITY_LOW",
+    "PELANOR_QUALITY_MEDIUM",
+    "PELANOR_QUALITY_HIGH",
+    "PELANOR_RENDER_SCALE",
+    "PELANOR_SUN_SHADOWS",
+    "PELANOR_BLOB_SHADOWS",
+    "PELANOR_FOG",
+    "PELANOR_WATER",
+    "PELANOR_OUTLINES",
+    "PELANOR_UI_CANVAS_1080X1920",
+    "PELANOR_SAFE_AREA",
+    "PELANOR_LOCALE_EN",
+    "PELANOR_LOCALE_KO",
+    "PELANOR_LOCALE_JA",
+};
 
 } // namespace Pelanor

@@ -78,8 +78,9 @@ private:
 };
 
 /// The symbols the build was configured with, in a fixed order.
-namespace ActiveDefineSymbols {
-const std::vector<std::string>& All();
-}
+class ActiveDefineSymbols {
+public:
+    static const std::vector<std::string> All;
+};
 
 } // namespace Pelanor
