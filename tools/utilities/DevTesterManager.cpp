@@ -1,13 +1,12 @@
 #include "tools/utilities/DevTesterManager.h"
 
-#include "sdk/util/LogClassPrinter.h"
-
 namespace Orvanta::Core::DevTester {
+
+LogClassPrinter DevTesterManager::_logPrinter("DevTester", "#ff5588");
 
 void DevTesterManager::Init(const Engine::Action& done)
 {
-    static LogClassPrinter printer("DevTester", "#ff5588");
-    const FuncLogPrinter& init = printer.GetFuncPrinter("Init");
+    const FuncLogPrinter& init = _logPrinter.GetFuncPrinter("Init");
     init.Begin();
     init.Log("Partner project. Skip DevTesterManager");
     if (done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "sdk/util/LogClassPrinter.h"
 
 #include <string>
 
@@ -12,6 +13,10 @@ public:
     /// Calls `done` before returning.
     static void Init(const Engine::Action& done);
 
+private:
+    static LogClassPrinter _logPrinter;
+
+public:
     static inline bool IsInitialized = false;
     static inline std::string AdId;
     static inline std::string DisplayName = "Unknown";
