@@ -99,11 +99,14 @@ Ref<Currency> FirstTicket(const std::vector<Ref<DungeonLevel>>& dungeons)
 
 } // namespace
 
-Ref<DungeonHubUI> DungeonHubUI::Ensure() { return PopupButtonLoader::EnsurePopup<DungeonHubUI>() ? Instance : nullptr; }
+Ref<DungeonHubUI> DungeonHubUI::Ensure()
+{
+    return PopupButtonLoader::EnsurePopup<DungeonHubUI>() ? _instance : nullptr;
+}
 
 void DungeonHubUI::OnCreate()
 {
-    Instance = this;
+    _instance = this;
     Base::OnCreate();
     if (!m_PresentationFx)
         m_PresentationFx = GetComponent<DungeonHubUIFx>();
@@ -128,8 +131,8 @@ void DungeonHubUI::OnCreate()
 
 void DungeonHubUI::OnDestroy()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    if (_instance == this)
+        _instance = nullptr;
     if (m_BackButton)
         m_BackButton->OnClick.Unsubscribe(this, &DungeonHubUI::OnBackClicked);
     if (m_ChapterStepper)

@@ -25,7 +25,7 @@ class DungeonHubUI : public UIPanel, public IButtonInitializedPopup {
     ENGINE_TYPE(DungeonHubUI, UIPanel)
 
 public:
-    static inline Ref<DungeonHubUI> Instance;
+    static Ref<DungeonHubUI> Instance() { return _instance; }
 
     /// Has its button create it if need be; none without that button.
     static Ref<DungeonHubUI> Ensure();
@@ -73,6 +73,7 @@ private:
     void OnEnterClicked(Ref<DungeonLevel> dungeon, int tierIndex);
     void OnSweepClicked(Ref<DungeonLevel> dungeon, int tierIndex);
 
+    static inline Ref<DungeonHubUI> _instance;
     OptionalRef<Pelanor::UI::UIArrowStepper> m_ChapterStepper;
     OptionalRef<TimedCurrencyLabelUI> m_TicketLabel;
     OptionalRef<Button> m_BackButton;

@@ -61,8 +61,8 @@ void DungeonEntrance::OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> oth
     if (!_playerCollidersInside.empty())
         return;
     Base::OnPlayerExited(trigger, other);
-    if (DungeonHubUI::Instance && DungeonHubUI::Instance->IsOpenFromEntranceOf(m_Dungeon))
-        DungeonHubUI::Instance->Close();
+    if (DungeonHubUI::Instance() && DungeonHubUI::Instance()->IsOpenFromEntranceOf(m_Dungeon))
+        DungeonHubUI::Instance()->Close();
 }
 
 void DungeonEntrance::OnInteractButtonClick()

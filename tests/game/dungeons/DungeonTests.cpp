@@ -605,7 +605,7 @@ TEST_F(DungeonPlay, TheGateDiscoversItsDungeonAndClosesOnlyTheHubItOpened)
         const Vec3 at = gate->GetTransform()->Position();
         const Vec3 away = at + Vec3{0, 0, -12};
         const std::string button = gate->GetSceneObject()->Name() + "/Interaction/Button";
-        const auto hubShows = [] { return DungeonHubUI::Instance && DungeonHubUI::Instance->IsVisible(); };
+        const auto hubShows = [] { return DungeonHubUI::Instance() && DungeonHubUI::Instance()->IsVisible(); };
 
         Teleport(player, at + Vec3{0, 0, -6});
         (void)player.TryWalkTo(at, 1.5f, 10);
@@ -613,13 +613,13 @@ TEST_F(DungeonPlay, TheGateDiscoversItsDungeonAndClosesOnlyTheHubItOpened)
         EXPECT_TRUE(DungeonManager::Instance->IsDungeonDiscovered(grotto));
         player.Tap(button);
         ASSERT_TRUE(player.StepUntil(hubShows, 5));
-        EXPECT_TRUE(DungeonHubUI::Instance->IsOpenFromEntranceOf(grotto));
+        EXPECT_TRUE(DungeonHubUI::Instance()->IsOpenFromEntranceOf(grotto));
         Teleport(player, away);
         EXPECT_TRUE(player.StepUntil([&] { return !hubShows(); }, 3)) << "the gate's hub closes behind the crab";
 
         Teleport(player, at);
         ASSERT_TRUE(player.StepUntil([&] { return player.CanTap(button); }, 5));
-        DungeonHubUI::Instance->Open(grotto, DungeonHubOpenSource::Hud);
+        DungeonHubUI::Instance()->Open(grotto, DungeonHubOpenSource::Hud);
         ASSERT_TRUE(player.StepUntil(hubShows, 5));
         Teleport(player, away);
         player.Advance(2);
@@ -638,7 +638,7 @@ TEST_F(DungeonPlay, TheSweepButtonShinesOnlyForASweepableTierBelowItsLimit)
         WaitForControl(player);
         const auto grotto = Assets::Load<DungeonLevel>("Glowcap Grotto");
         DungeonHubUI::Ensure()->Open(grotto, DungeonHubOpenSource::Hud);
-        ASSERT_TRUE(player.StepUntil([] { return DungeonHubUI::Instance->IsVisible(); }, 5));
+        ASSERT_TRUE(player.StepUntil([] { return DungeonHubUI::Instance()->IsVisible(); }, 5));
         player.Advance(1.5);
         const auto shine = SceneObject::Find("Sweep Button")->GetComponent<Dravenhold::ShineOnInteractable>();
         ASSERT_TRUE(shine);
@@ -748,7 +748,8 @@ TEST_F(DungeonPlay, ARunOverWithNothingEarnedLeavesWithoutARewardScreen)
         EXPECT_FALSE(player.Sees("Failed Screen/Cards/Reward Card"));
 
         player.Tap("Failed Screen/Claim");
-        EXPECT_TRUE(player.StepUntil([] { return DungeonHubUI::Instance && DungeonHubUI::Instance->IsVisible(); }, 5));
+        EXPECT_TRUE(
+            player.StepUntil([] { return DungeonHubUI::Instance() && DungeonHubUI::Instance()->IsVisible(); }, 5));
         EXPECT_TRUE(run->IsRewardClaimed());
         EXPECT_FALSE(player.Sees("Reward Panel"));
     });

@@ -114,7 +114,7 @@ TEST_F(Hazards, TheColdWaitsWhileAMenuHoldsTheCrabAndADownedCrabStartsNoRun)
                 deep = dungeon;
         ASSERT_TRUE(deep);
         ASSERT_TRUE(PopupButtonLoader::EnsurePopup<DungeonHubUI>());
-        DungeonHubUI::Instance->Open(deep, DungeonHubOpenSource::Entrance);
+        DungeonHubUI::Instance()->Open(deep, DungeonHubOpenSource::Entrance);
         player.Advance(1);
         const float exposure = hazards->Exposure();
         const float hp = health->HealthPercentage();
@@ -122,7 +122,7 @@ TEST_F(Hazards, TheColdWaitsWhileAMenuHoldsTheCrabAndADownedCrabStartsNoRun)
         EXPECT_FLOAT_EQ(hazards->Exposure(), exposure);
         EXPECT_GE(health->HealthPercentage(), hp);
 
-        DungeonHubUI::Instance->Close();
+        DungeonHubUI::Instance()->Close();
         player.Advance(2);
         EXPECT_GT(hazards->Exposure(), exposure);
 
