@@ -206,8 +206,8 @@ void AllSideQuestsTargetIndicatorUI::UpdateTargetIndicatorForSideQuest(Ref<BaseS
     arrow->SetTarget(quest->IsCompleted() ? nullptr : quest->GetFocusTransform());
     arrow->SetObjectActive(static_cast<bool>(arrow->GetCurrentTarget()));
     if (quest->IsCompleted()) {
-        _activeTargetIndicatorDict.erase(quest);
         _idle.push_back(arrow);
+        _activeTargetIndicatorDict.erase(quest);
     }
 }
 

@@ -211,12 +211,12 @@ void AllSideQuestDropDownUI::ResetUI()
     // A fold still playing would carry on from the folded state.
     _openSequence.Pause();
     _closeSequence.Pause();
-    _isOpened = false;
     m_BannerBackgroundRect->SetSizeDelta(_foldedBannerSize);
     m_QuestTextRect->SetLocalScale(1);
     m_ArrowSignRect->SetAnchoredPosition({_foldedArrowX, m_ArrowSignRect->AnchoredPosition().y});
     m_ArrowSignRect->SetLocalEuler(Vec3(0));
     m_QuestLayoutParent->SetLocalScale(_foldedListScale);
+    _isOpened = false;
     UpdateQuestText();
     UpdateViewportResizerButtonState();
 }
