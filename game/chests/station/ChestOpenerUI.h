@@ -91,12 +91,8 @@ class TreasureChestSlotPopupUI : public UIPanel {
     ENGINE_TYPE(TreasureChestSlotPopupUI, UIPanel)
 
 public:
-    static inline Ref<TreasureChestSlotPopupUI> Instance;
-
     void InitializeAndShow(TreasureChestSlotData& slot);
     void SetDeactivate(bool disabled) { _disablePopup = disabled; }
-
-    Event<> OnOpenedPopup;
 
 private:
     void OnCreate() override;
@@ -120,6 +116,10 @@ private:
 
     TreasureChestSlotData* _slotData = nullptr;
     bool _disablePopup = false;
+
+public:
+    Event<> OnOpenedPopup;
+    static inline Ref<TreasureChestSlotPopupUI> Instance;
 };
 
 } // namespace Pelanor

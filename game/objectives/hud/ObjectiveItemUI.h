@@ -41,9 +41,6 @@ public:
     void CreatePopSequence();
     void CreateShineSequence();
 
-    /// After every tap.
-    Event<> OnObjectiveClickedEvent;
-
 private:
     void OnEnable() override;
     void Update() override;
@@ -74,6 +71,10 @@ private:
     Sequence _popSequence, _shineSequence;
     /// Owns the subscriptions that are made for each objective.
     Lifetime _binding;
+
+public:
+    /// After every tap.
+    Event<> OnObjectiveClickedEvent;
 };
 
 } // namespace UI

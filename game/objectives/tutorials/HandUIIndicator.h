@@ -35,9 +35,6 @@ public:
     /// The lesson hand that has its turn, while it can be seen; none while none shows.
     static OptionalRef<HandUIIndicator> Shown();
 
-    Event<> OnHandShowComplete;
-    Event<> OnHandHideComplete;
-
 private:
     void OnDestroy() override;
     void Update() override;
@@ -64,6 +61,10 @@ private:
     bool _isActive = false;
     HandPosition _handPosition = HandPosition::Left;
     bool _hideHand = false;
+
+public:
+    Event<> OnHandShowComplete;
+    Event<> OnHandHideComplete;
 };
 
 } // namespace Pelanor

@@ -46,8 +46,6 @@ public:
     static float ScrollTarget(int index, float rowHeight, float extraPadding, float spacing, float topPadding,
                               float contentHeight, float viewportHeight);
 
-    Event<> OnHideCompletedEvent;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -88,6 +86,9 @@ private:
     OptionalRef<PlayerModelHandler> _playerModelHandler;
     bool _showingPlayerUpgradeAnimation = false;
     Sequence _updateBlackmarketbuttonSequence;
+
+public:
+    Event<> OnHideCompletedEvent;
 };
 
 } // namespace Pelanor

@@ -49,8 +49,6 @@ public:
     /// Puts the reveal among the actions of the level-up that reaches the market's level.
     void OnPlayerLevelledUp(int level);
 
-    Event<int> OnBlackMarketUpgraded;
-
 private:
     void Start() override;
     void OnDestroy() override;
@@ -82,6 +80,9 @@ private:
     OptionalRef<SceneObject> m_NotificationBadge2;
     Ref<Currency> m_GemCurrency;
     bool _canUnlock = false;
+
+public:
+    Event<int> OnBlackMarketUpgraded;
 };
 
 } // namespace Pelanor

@@ -37,10 +37,6 @@ public:
     /// Whether a tap beside the popup closes it.
     void SetModalVisibilityOnClick(bool closes);
 
-    Event<> OnUIOpened;
-    Event<> OnUIOpenedAfterShow;
-    Event<> OnUIClosed;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -60,15 +56,19 @@ private:
     Ref<RectTransform> m_ScrollViewRect;
     /// Makes room for a second row of labels.
     float m_CurrencyOverflowExtraHeight = 80;
-    Ref<Button> m_CloseButton;
-    Ref<SaveSystemBoolKey> m_UnlockedBoolKey;
-    Ref<PlayerUpgradeUIFx> m_PlayerUpgradeUIFx;
-
     float _basePopupHeight = 0;
     float _baseScrollViewY = 0;
     bool _layoutBaseCaptured = false;
+    Ref<Button> m_CloseButton;
     bool _statUpgraded = false;
+    Ref<SaveSystemBoolKey> m_UnlockedBoolKey;
+    Ref<PlayerUpgradeUIFx> m_PlayerUpgradeUIFx;
     RoutineHandle _labelLayoutRebuild;
+
+public:
+    Event<> OnUIOpened;
+    Event<> OnUIOpenedAfterShow;
+    Event<> OnUIClosed;
 };
 
 } // namespace Pelanor

@@ -19,9 +19,6 @@ class UpgradeSystem : public Component {
 public:
     Ref<PlayerUpgradeData> PlayerData() const { return m_PlayerData; }
 
-    bool IsInitialized = false;
-    Event<> OnInitialize;
-
 private:
     void Start() override;
 
@@ -29,6 +26,10 @@ private:
     Ref<LayoutGroup> m_UpgradeItemsParent;
     Prefab<UpgradeStatItemPlayer> m_RowTemplate;
     Ref<Currency> m_CoinCurrency;
+
+public:
+    bool IsInitialized = false;
+    Event<> OnInitialize;
 };
 
 } // namespace Pelanor
