@@ -23,8 +23,6 @@ public:
     void ResetTimer();
     void UpdateTimer();
 
-    Event<> TimerCompleteEvent;
-
 private:
     void Start() override;
     void Update() override;
@@ -39,6 +37,10 @@ private:
     float m_FillLerpSpeed = 20;
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
 
+public:
+    Event<> TimerCompleteEvent;
+
+private:
     bool _isPlayerInsideTrigger = false;
     bool _isComplete = false;
     float _timer = 0;

@@ -40,10 +40,6 @@ class WaitToUnlock : public Component {
 public:
     void InitializeEvents();
 
-    Event<> OnTimerCompleteEvent;
-    Event<> m_OnEnterTriggerEventLauncher;
-    Event<> m_OnExitTriggerEventLauncher;
-
 private:
     void OnCreate() override { _unlockTimerUI = GetComponent<WaitToUnlockTimerUI>(); }
     void Start() override;
@@ -59,6 +55,12 @@ private:
     Ref<TriggerEventLauncher> m_TriggerEventLauncher;
     SoundName m_Sfx;
 
+public:
+    Event<> OnTimerCompleteEvent;
+    Event<> m_OnEnterTriggerEventLauncher;
+    Event<> m_OnExitTriggerEventLauncher;
+
+private:
     bool _isPlayerInsideTrigger = false;
     /// The fill has completed.
     bool _isCompete = false;
