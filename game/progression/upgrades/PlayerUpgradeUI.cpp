@@ -26,6 +26,8 @@ void PlayerUpgradeUI::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
+    if (m_ModalCanvasGroup)
+        _canvasModalButton = m_ModalCanvasGroup->GetComponent<Button>();
     CaptureLayoutBase();
 }
 
@@ -70,7 +72,11 @@ Ref<Button> PlayerUpgradeUI::GetFirstItemButton() const
     return rows.empty() ? nullptr : rows.front()->GetButton();
 }
 
-void PlayerUpgradeUI::SetModalVisibilityOnClick(bool closes) { _modalButton->SetInteractable(closes); }
+void PlayerUpgradeUI::SetModalVisibilityOnClick(bool closes)
+{
+    if (_canvasModalButton)
+        _canvasModalButton->SetInteractable(closes);
+}
 
 void PlayerUpgradeUI::OnStatUpgraded()
 {

@@ -60,6 +60,7 @@ private:
     float _baseScrollViewY = 0;
     bool _layoutBaseCaptured = false;
     Ref<Button> m_CloseButton;
+    OptionalRef<Button> _canvasModalButton;
     bool _statUpgraded = false;
     Ref<SaveSystemBoolKey> m_UnlockedBoolKey;
     Ref<PlayerUpgradeUIFx> m_PlayerUpgradeUIFx;

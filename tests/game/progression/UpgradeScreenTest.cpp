@@ -105,6 +105,21 @@ TEST_F(GameTest, AnAdPaysForOneClawUpgradeButNeverPastALock)
     });
 }
 
+TEST_F(GameTest, ATapBesideTheUpgradeScreenClosesItOnlyWhileALessonAllowsIt)
+{
+    Start([](Player& player) {
+        PlayerUpgradeUI& screen = *PlayerUpgradeUI::Instance;
+        for (const bool closes : {false, true}) {
+            screen.PlayShow();
+            player.Advance(1);
+            screen.SetModalVisibilityOnClick(closes);
+            player.TapAt({5, 5});
+            player.Advance(1);
+            EXPECT_EQ(screen.IsVisible(), !closes) << closes;
+        }
+    });
+}
+
 } // namespace
 
 } // namespace Pelanor
