@@ -211,11 +211,11 @@ void JumpMovement::LookAndJump(Vec3 destination, float jumpHeight, float speed, 
     _onComplete = std::move(onComplete);
     ConsideredJumping = true;
     if (_animator)
-        _animator->SetBool(EnemyJumpMovement::IsTurn, true);
+        _animator->SetBool(IsTurn, true);
     const Ref<Transform> body = GetTransform();
     Tween::Rotate(body, FacingToward(*body, destination), TurnSeconds).OnComplete(this, [this] {
         if (_animator)
-            _animator->SetBool(EnemyJumpMovement::IsTurn, false);
+            _animator->SetBool(IsTurn, false);
     });
     Tween::Delay(this, TakeOffAfter, [=, this] { Jump(destination, jumpHeight, speed); });
 }
@@ -228,7 +228,7 @@ void JumpMovement::Jump(Vec3 destination, float jumpHeight, float speed)
     const float startY = Mesh()->Position().y;
     const float seconds = Math::Distance(Mesh()->Position(), destination) / std::max(speed, 0.01f);
     if (_animator)
-        _animator->SetTrigger(EnemyJumpMovement::IsJump);
+        _animator->SetTrigger(IsJump);
     if (m_Shadow)
         m_Shadow->SetActive(false);
     _jumpTween = HopArc(this, Mesh(), destination, jumpHeight, startY, seconds, {}, {this, [this] { Land(); }});

@@ -121,6 +121,10 @@ private:
     /// Where the last landing met the mesh, if it did.
     std::optional<Vec3> _navMeshHit;
     Action _onComplete;
+
+public:
+    static constexpr std::string_view IsJump = "IsJump";
+    static constexpr std::string_view IsTurn = "IsTurn";
 };
 
 } // namespace Characters::Enemy
