@@ -106,7 +106,7 @@ bool EnemyJumpIdleState::ShouldWonderingStopNow()
 {
     if (_jumpMovement && _jumpMovement->ConsideredJumping)
         return false;
-    return _wanderingTimer >= _wanderingDuration || Mover().AlmostReachedDestination();
+    return _wanderingTimer >= _wanderingDuration || !_jumpMovement || _jumpMovement->AlmostReachedDestination();
 }
 
 void EnemyJumpIdleState::OnExitingForStunState()
