@@ -51,9 +51,9 @@ protected:
 private:
     void Start() override;
     void Update() override { ProcessShadow(); }
-    /// The turn and the level part of a flight.
     /// Stops the flight under way, before the next one is ordered.
     void EndScriptedFlight();
+    /// The turn and the level part of a flight.
     Sequence BeginFlight(Vec3 position, float turnSeconds);
 
     OptionalRef<SceneObject> m_Shadow;
