@@ -215,7 +215,8 @@ void VerboseEventAdapter_TestGroupService::Send(const std::string& eventName, co
 {
     const AnalyticsParamSet parameters = AnalyticsParamSet::Of(strings, longs, doubles);
     _paramSet.clear();
-    // The caller's lists stay as they were; its own keys keep their values.
+    // Added to a copy: a list the caller sends again would otherwise carry this send's test status. The caller's own
+    // keys keep their values.
     AnalyticsStringParamList texts = parameters.StringParamList;
     const AnalyticsManager& hub = AnalyticsManager::Instance();
     texts.Add("ab_status", hub.IsOnABTest ? "on" : "off");

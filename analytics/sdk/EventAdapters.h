@@ -53,6 +53,7 @@ class UserLevelEventAdapter : public IBaseEventAdapter, public IUserLevelEventSe
 public:
     UserLevelEventAdapter();
     virtual void Init() = 0;
+    void Start(int level) override = 0;
 };
 
 class VerboseEventAdapter : public IBaseEventAdapter, public IVerboseEventSender, protected EventAdapterLog {
