@@ -229,7 +229,8 @@ void StageEventSender::TryAppendAdapters()
 
 void StageEventSender::End(int stage, bool isSuccess, int score)
 {
-    if (Begin(_log.GetFuncPrinter("End"), fmt::format("End: {},  isSuccess: {},  score: {}", stage, isSuccess ? "True" : "False", score)))
+    if (Begin(_log.GetFuncPrinter("End"),
+              fmt::format("End: {},  isSuccess: {},  score: {}", stage, isSuccess ? "True" : "False", score)))
         TellAdapters(&StageEventAdapter::End, stage, isSuccess, score);
 }
 

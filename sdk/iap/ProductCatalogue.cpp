@@ -182,7 +182,7 @@ PurchaseItem& NameBaseItemSet::AddItemMeta(EProductName name, ECurrencyCode curr
 
 const PurchaseItem::CurrencyBaseMetaData* PurchaseItem::GetMetaData() const
 {
-    const ECurrencyCode currency = PurchaseHelper::CurrencyCodeEnum;
+    const ECurrencyCode currency = PurchaseHelper::CurrencyCodeEnum();
     if (MetaData.empty()) {
         s_ItemLog.Error("GetMetaData", "No have any meta data.");
         return nullptr;

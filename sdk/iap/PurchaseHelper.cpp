@@ -6,7 +6,7 @@
 #include "sdk/util/CoroutineWaiter.h"
 #include "sdk/util/LogClassPrinter.h"
 
-namespace Orvanta {
+namespace Orvanta::RireroRid::IAP_v2 {
 namespace {
 
 LogClassPrinter s_Log("PurchaseHelper", "#77aaff");
@@ -60,21 +60,21 @@ void PurchaseHelper::TryBuy(EProductCategory category, EProductName name, Callba
 {
     const FuncLogPrinter& log = s_Log.GetFuncPrinter("TryBuy");
     log.Begin(fmt::format("category: {},  name: {}", EnumName(category), EnumName(name)));
-    if (IsProcessing) {
+    if (s_IsProcessing) {
         log.Stop("Already processing other job");
         return callback(EBuyResult::Fail);
     }
-    const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
+    const PurchaseItem* item = DataBase::TryGetItem(category, name);
     if (!item) {
         log.Stop(fmt::format("not found purchaseItem.  category: {},  name: {}", EnumName(category), EnumName(name)));
         return callback(EBuyResult::Fail);
     }
-    IsProcessing = true;
+    s_IsProcessing = true;
     log.Call("Co_TryBuy");
     AdsHelper::Paused::SetLock(AdsHelper::Paused::InAppPurchase, true);
     const auto onEnd = [&log, callback](bool isSuccess) {
         const EBuyResult result = isSuccess ? EBuyResult::Success : EBuyResult::Fail;
-        IsProcessing = false;
+        s_IsProcessing = false;
         log.Callback("Co_TryBuy", "result: " + EnumName(result));
         log.End();
         AdsHelper::Paused::SetLock(AdsHelper::Paused::InAppPurchase, false);
@@ -96,17 +96,17 @@ void PurchaseHelper::InitCurrencyCode(Action callback, bool forced)
         log.Stop("Already inited and not forced");
         return callback();
     }
-    for (const IAP_v2::RawData& row : IAP_v2::DataBase::RawDataEnumerator()) {
+    for (const RawData& row : DataBase::RawDataEnumerator()) {
         const std::string code = PaymentManager::GetProductCurrencyCode(std::string(row.ProductId));
         if (code.empty())
             continue;
-        CurrencyCodeEnum = CurrencyCodeParser::Parse(code);
+        s_CurrencyCodeEnum = CurrencyCodeParser::Parse(code);
         if (IsInitedCurrencyCodeEnum())
             break;
     }
     if (!IsInitedCurrencyCodeEnum()) {
-        CurrencyCodeEnum = ECurrencyCode::usd;
-        log.Log("find currencyCode. currencyCodeEnum: " + EnumName(CurrencyCodeEnum));
+        s_CurrencyCodeEnum = ECurrencyCode::usd;
+        log.Log("find currencyCode. currencyCodeEnum: " + EnumName(s_CurrencyCodeEnum));
     }
     log.End();
     callback();
@@ -116,7 +116,7 @@ bool PurchaseHelper::TryGetLocalPrice(EProductCategory category, EProductName na
 {
     price = "-";
     try {
-        const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
+        const PurchaseItem* item = DataBase::TryGetItem(category, name);
         if (!item)
             return false;
         const std::optional<std::string> local =
@@ -139,11 +139,11 @@ bool PurchaseHelper::TryGetLocalPrice(EProductCategory category, EProductName na
 bool PurchaseHelper::TryGetPrice(EProductCategory category, EProductName name, std::string& price)
 {
     price = "-";
-    const PurchaseItem* item = IAP_v2::DataBase::TryGetItem(category, name);
+    const PurchaseItem* item = DataBase::TryGetItem(category, name);
     if (!item)
         return false;
     price = item->Price();
     return true;
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::RireroRid::IAP_v2

@@ -83,7 +83,7 @@ void PurchaseManager::GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const
     GameplayRecords::Instance->UpdateRecord(RecordType::IAPPurchase);
     if (sendAnalytics) {
         try {
-            const std::string currencyCode = EnumName(PurchaseHelper::CurrencyCodeEnum);
+            const std::string currencyCode = EnumName(PurchaseHelper::CurrencyCodeEnum());
             std::string price;
             PurchaseHelper::TryGetLocalPrice(id.GetProductCategory(), id.GetProductName(), price);
             AnalyticsController::SendIAPAnalytics(id.m_DisplayName, offerPlace, currencyCode, price);

@@ -18,7 +18,16 @@
 #include "tests/support/GameTest.h"
 
 namespace Orvanta {
+
+namespace RireroRid::IAP_v2 {
+struct PurchaseHelperProbe {
+    static void Price(ECurrencyCode currency) { PurchaseHelper::s_CurrencyCodeEnum = currency; }
+};
+} // namespace RireroRid::IAP_v2
+
 namespace {
+
+using IAP_v2::PurchaseHelperProbe;
 
 using Ads = GameTest;
 using Purchases = GameTest;
@@ -418,7 +427,7 @@ TEST_F(Purchases, OfAProductTheCategoryLacksFailAtOnceWithoutTakingTheLock)
         PurchaseHelper::TryBuy(EProductCategory::Subscription, EProductName::NoAds,
                                {&caller, [&](EBuyResult answer) { results.push_back(answer); }});
         EXPECT_EQ(results, std::vector{EBuyResult::Fail});
-        EXPECT_FALSE(PurchaseHelper::IsProcessing);
+        EXPECT_FALSE(PurchaseHelper::IsProcessing());
         EXPECT_FALSE(AdsHelper::Paused::IsLocked(AdsHelper::Paused::InAppPurchase));
         EXPECT_EQ(player.Logged("not found purchaseItem.  category: Subscription,  name: NoAds"), 1);
     });
@@ -450,7 +459,7 @@ TEST_F(Purchases, FailAfterAWhileWhenTheStoreNeverAnswers)
         EXPECT_EQ(purchase.results, std::vector{EBuyResult::Fail});
         EXPECT_EQ(player.Logged(LogLevel::Warning, "The store did not answer within 10 seconds"), 1);
         // Nothing holds the next one back.
-        EXPECT_FALSE(PurchaseHelper::IsProcessing);
+        EXPECT_FALSE(PurchaseHelper::IsProcessing());
     });
 }
 
@@ -550,7 +559,7 @@ TEST(Catalogue, ParsesIdsIntoCategoryNameAndPrice)
         rows.push_back({c.id, "token"});
     rows.push_back({"pelanor.non.usd.gempack2_0.99", ""});
     IAP_v2::DataBase::CollectItems(rows);
-    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::usd;
+    PurchaseHelperProbe::Price(ECurrencyCode::usd);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id));
@@ -580,17 +589,17 @@ TEST(Catalogue, ALaterRowOfTheSameProductReplacesItsPriceAndReadsOtherCurrencies
     const auto item = [](EProductName name) {
         return IAP_v2::DataBase::TryGetItem(EProductCategory::Consumable, name);
     };
-    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::unknown;
+    PurchaseHelperProbe::Price(ECurrencyCode::unknown);
     EXPECT_EQ(item(EProductName::Diapack1)->Price(), "-") << "no price before the store's currency is known";
     EXPECT_EQ(item(EProductName::Diapack1)->ProductId(), "");
 
-    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::usd;
+    PurchaseHelperProbe::Price(ECurrencyCode::usd);
     EXPECT_EQ(item(EProductName::Diapack1)->Price(), "2.99");
     EXPECT_EQ(item(EProductName::Diapack1)->TrackerToken(), "second");
     EXPECT_EQ(item(EProductName::Diapack2)->TrackerToken(), "dollar");
     EXPECT_EQ(item(EProductName::Diapack3)->TrackerToken(), "rupiah only") << "the only currency there is";
 
-    PurchaseHelper::CurrencyCodeEnum = ECurrencyCode::idr;
+    PurchaseHelperProbe::Price(ECurrencyCode::idr);
     EXPECT_EQ(item(EProductName::Diapack2)->TrackerToken(), "rupiah");
     EXPECT_EQ(item(EProductName::Diapack1)->TrackerToken(), "second") << "dollars when the currency is not listed";
 }
