@@ -109,8 +109,9 @@ Routine MapFragmentUnlocker::Discover(Ref<MapFragment> fragment, Action onMapFoc
     co_await Tween::Fade(m_MapFragmentCanvasGroup, 1, 0.35f).Unscaled();
     onMapFocused();
     co_await RealSeconds(m_WaitBeforeFly);
+    const Tween backdrop = Tween::Fade(m_BackDropCanvasGroup, 0.6f, 0.5f).Unscaled();
     Tween::Fade(m_TextCanvasGroup, 0, 0.5f).Unscaled();
-    co_await Tween::Fade(m_BackDropCanvasGroup, 0.6f, 0.5f).Unscaled();
+    co_await backdrop;
     co_await JoinFlySequence(*fragment).Unscaled();
 }
 

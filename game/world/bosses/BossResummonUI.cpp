@@ -434,10 +434,11 @@ void BossResummonUI::RefreshTierSelection(int tierIndex, bool isUnlocked, Ref<Cu
         card->SetSelected(card->TierNumber == tierIndex + 1);
     const bool meat = SetupRewardCard(*m_MeatRewardCard, meatReward);
     const bool gems = SetupRewardCard(*m_GemRewardCard, gemReward);
+    if (m_RewardScroll)
+        m_RewardScroll->SetObjectActive(meat || gems);
     if (m_RewardHeading)
         m_RewardHeading->SetActive(meat || gems);
     if (m_RewardScroll) {
-        m_RewardScroll->SetObjectActive(meat || gems);
         m_RewardScroll->StopMovement();
         m_RewardScroll->SetHorizontalPosition(0);
     }
@@ -586,8 +587,8 @@ void BossResummonUI::AfterHide()
     SetContentLayoutsEnabled(false);
     SetSummonCost(nullptr, 0);
     const Ref<BossResummonHandler> handler = std::exchange(_resummonHandler, nullptr);
-    const bool summon = std::exchange(_summonAfterHide, false);
     _isClosing = false;
+    const bool summon = std::exchange(_summonAfterHide, false);
     if (handler)
         handler->OnReSummonUIHidden(this, summon);
 }
