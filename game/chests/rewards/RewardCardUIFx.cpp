@@ -256,12 +256,13 @@ void RewardCardUIFx::StartDropPhaseFx()
 
 void RewardCardUIFx::StopAllCardFx()
 {
-    for (const RarityFxSetup* setup : GetRaritySetups()) {
+    for (const RarityFxSetup* setup : GetRaritySetups())
         StopParticleSystems(setup->m_RarityFx);
+    for (const RarityFxSetup* setup : GetRaritySetups())
         StopParticleSystems(setup->m_BackGlowFx);
-        StopParticleSystems(setup->m_BigRevealFx);
-    }
     SetBackGlowFxActive(false);
+    for (const RarityFxSetup* setup : GetRaritySetups())
+        StopParticleSystems(setup->m_BigRevealFx);
 }
 
 void RewardCardUIFx::RestartRevealFx(std::optional<Rarity> rarity)
