@@ -95,7 +95,7 @@ void EnemyBrain::SetCurrentState(EnemyState& state)
 
     if (m_CullCheckerType == CullCheckerType::UseOnlyInCertainStates)
         _useCullChecker = Contains(CullStates, &state);
-    CheckForCulling();
+    CheckForCulling(&state);
     AfterCurrentStateChanged();
 }
 
@@ -153,15 +153,18 @@ bool EnemyBrain::TryApplyStun(float duration)
 
 bool EnemyBrain::HandleStunTransition()
 {
-    if (IsStunned()) {
-        if (m_StunState->ShouldExitNow())
-            SetCurrentState(ResolveStateAfterStun());
+    if (!m_StunState)
+        return false;
+    if (_hasPendingStunRequest && !IsStunned()) {
+        _hasPendingStunRequest = false;
+        CurrentState->OnExitingForStunState();
+        SetCurrentState(*m_StunState);
         return true;
     }
-    if (!std::exchange(_hasPendingStunRequest, false))
+    if (!IsStunned())
         return false;
-    CurrentState->OnExitingForStunState();
-    SetCurrentState(*m_StunState);
+    if (m_StunState->ShouldExitNow())
+        SetCurrentState(ResolveStateAfterStun());
     return true;
 }
 
@@ -178,12 +181,12 @@ void EnemyBrain::EnemyState_AnimEvent(const std::string& eventName)
 void EnemyBrain::OnCullCheckerVisibilityChanged(bool visible)
 {
     if (!visible && _isInitialized && !Context().SelfEntity->IsDead)
-        CheckForCulling();
+        CheckForCulling(CurrentState);
 }
 
-void EnemyBrain::CheckForCulling()
+void EnemyBrain::CheckForCulling(EnemyState* state)
 {
-    if (_useCullChecker && _hasCullChecker && !_cullChecker->IsVisible && Contains(CullStates, CurrentState))
+    if (_useCullChecker && Contains(CullStates, state) && _hasCullChecker && !_cullChecker->IsVisible)
         _cullChecker->ActivateAdvanceCullChecker();
 }
 

@@ -96,7 +96,7 @@ private:
     bool HandleStunTransition();
     bool IsStunned() const;
     void OnCullCheckerVisibilityChanged(bool visible);
-    void CheckForCulling();
+    void CheckForCulling(EnemyState* state);
 
     EnemyContext m_EnemyContext;
     /// Without one it cannot be stunned.

@@ -42,11 +42,12 @@ void EnemyStunHandler::Stun() { _enemyEntity->TryApplyStun(0); }
 void EnemyStunHandler::CurrentStateChange(EnemyState* state)
 {
     const bool stunned = dynamic_cast<EnemyBaseStunState*>(state) != nullptr;
+    // Read from its object, not its particles: a burst that has faded early would otherwise leave the dizzy clip on.
     const bool showing = m_StunParticleEffect->GetSceneObject()->IsActiveSelf();
-    if (stunned && !showing)
-        PlayStunEffect(_enemyBrain->GetCurrentStunDuration());
-    else if (!stunned && showing)
+    if (!stunned && showing)
         StopStunEffect();
+    else if (stunned && !showing)
+        PlayStunEffect(_enemyBrain->GetCurrentStunDuration());
 }
 
 void EnemyStunHandler::StunResisted()

@@ -39,20 +39,19 @@ public:
     virtual void OnExitingForStunState() {}
     virtual bool CanTransitionTo() = 0;
     virtual bool ShouldExitNow() = 0;
+
+    /// The name ends in "_AnimEvent". The action runs whichever state is current.
+    void RegisterAnimEvent(const std::string& name, Action action);
+    const OrderedMap<std::string, Action>& GetAllAnimEventDict() const { return _allEventDict; }
+    void TransitionToEnter();
+    void TransitionToExit();
+    void ProcessUpdate() { Update(); }
     /// Ends all that the state has started, for a creature that is gone.
     void EndOwned()
     {
         _visit.RenewLifetime();
         RenewLifetime();
     }
-
-    void TransitionToEnter();
-    void TransitionToExit();
-    void ProcessUpdate() { Update(); }
-    const OrderedMap<std::string, Action>& GetAllAnimEventDict() const { return _allEventDict; }
-
-    /// The name ends in "_AnimEvent". The action runs whichever state is current.
-    void RegisterAnimEvent(const std::string& name, Action action);
 
     Event<> OnEnter;
     Event<> OnExit;
