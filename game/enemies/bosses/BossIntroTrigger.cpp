@@ -42,10 +42,11 @@ void BossIntroTrigger::OnDisable()
 
 bool BossIntroTrigger::CheckIfIntroCanBeShown()
 {
-    if (!_bossPreyZone->HasBossBeenKilled())
-        return !_hasShownIntroThisSession;
-    _hasShownIntroThisSession = false;
-    return false;
+    if (_bossPreyZone->HasBossBeenKilled()) {
+        _hasShownIntroThisSession = false;
+        return false;
+    }
+    return !_hasShownIntroThisSession;
 }
 
 void BossIntroTrigger::OnBossAreaEnterEvent()
