@@ -7,7 +7,7 @@
 #include "sdk/util/LogClassPrinter.h"
 #include "services/ads/AdServices.h"
 
-namespace Orvanta::ConsentHelper {
+namespace Orvanta::Ads::ConsentHelper {
 namespace {
 
 using namespace Services;
@@ -151,4 +151,4 @@ bool CanRequestAds()
            Consent::CurrentStatus() == Consent::Status::Obtained;
 }
 
-} // namespace Orvanta::ConsentHelper
+} // namespace Orvanta::Ads::ConsentHelper

@@ -5,7 +5,8 @@
 
 /// Asks for consent to advertising at start-up. Each wait on the service ends after 10 seconds; the form itself waits
 /// for the player.
-namespace Orvanta::ConsentHelper {
+namespace Orvanta {
+namespace Ads::ConsentHelper {
 
 using FormDismissed = Callback<const std::optional<Services::AdError>&>;
 
@@ -20,4 +21,8 @@ bool CanRequestAds();
 /// Calls back after that many seconds of game time.
 Routine Co_TimeoutHandler(float seconds, Action onTimeout);
 
-} // namespace Orvanta::ConsentHelper
+} // namespace Ads::ConsentHelper
+
+namespace ConsentHelper = Ads::ConsentHelper;
+
+} // namespace Orvanta
