@@ -26,6 +26,7 @@
 #include "game/ui/effects/ReviveUIFX.h"
 
 namespace Pelanor {
+namespace UI {
 
 /// Counts down after a death, while the player may get up on the spot for an ad or a price. Giving up offers a pack
 /// or the blessings before the crab goes home.
@@ -39,6 +40,43 @@ public:
     void ShowRevivePanel() override { CallAfter(1, &PlayerReviveUI::ShowRevivePanelDelayed); }
     void ShowIAPPanel() { ShowNormalUI(false); }
     void OnTimeExpired() { ShowNormalUI(false); }
+
+    void OnGiveUpButtonClicked()
+    {
+        AudioManager::ButtonClick();
+        if (!_isShowingIAPState) {
+            StopCountdown();
+            return ShowNormalUI(false);
+        }
+        PlayHide();
+        FinalizePlayerDeath();
+    }
+
+    void OnWatchRVButtonClicked()
+    {
+        AudioManager::ButtonClick();
+        if (!IsAdOnOffer())
+            return;
+        _isCountingDown = false;
+        _countdownRoutine.Stop();
+        AdManager::Instance->ShowRewardedAd(RVAdID::RV_PLAYER_REVIVE, {this, &PlayerReviveUI::OnRVAdWatchSuccess},
+                                            {this, &PlayerReviveUI::OnRVAdClosed});
+    }
+
+    void OnPayCurrencyButtonClicked()
+    {
+        AudioManager::ButtonClick();
+        const Ref<Currency> currency = m_ReviveSystemData->ReviveCurrency();
+        if (!currency)
+            return;
+        if (!CanAffordCurrency()) {
+            _isCountingDown = false;
+            _countdownRoutine.Stop();
+            return TopUpUI::Offer(currency, m_ReviveSystemData->ReviveCurrencyCost());
+        }
+        currency->DeductFromAccount(m_ReviveSystemData->ReviveCurrencyCost());
+        RevivePlayer("Currency");
+    }
 
 private:
     DailyAdsHandler& DailyAds() const { return m_ReviveSystemData->DailyAdsHandler; }
@@ -302,17 +340,6 @@ private:
 
     // The buttons
 
-    void OnWatchRVButtonClicked()
-    {
-        AudioManager::ButtonClick();
-        if (!IsAdOnOffer())
-            return;
-        _isCountingDown = false;
-        _countdownRoutine.Stop();
-        AdManager::Instance->ShowRewardedAd(RVAdID::RV_PLAYER_REVIVE, {this, &PlayerReviveUI::OnRVAdWatchSuccess},
-                                            {this, &PlayerReviveUI::OnRVAdClosed});
-    }
-
     void OnRVAdWatchSuccess()
     {
         _adWatchedSuccessfully = true;
@@ -325,32 +352,6 @@ private:
     {
         if (IsVisible() && !_adWatchedSuccessfully)
             ResumeCountdown();
-    }
-
-    void OnPayCurrencyButtonClicked()
-    {
-        AudioManager::ButtonClick();
-        const Ref<Currency> currency = m_ReviveSystemData->ReviveCurrency();
-        if (!currency)
-            return;
-        if (!CanAffordCurrency()) {
-            _isCountingDown = false;
-            _countdownRoutine.Stop();
-            return TopUpUI::Offer(currency, m_ReviveSystemData->ReviveCurrencyCost());
-        }
-        currency->DeductFromAccount(m_ReviveSystemData->ReviveCurrencyCost());
-        RevivePlayer("Currency");
-    }
-
-    void OnGiveUpButtonClicked()
-    {
-        AudioManager::ButtonClick();
-        if (!_isShowingIAPState) {
-            StopCountdown();
-            return ShowNormalUI(false);
-        }
-        PlayHide();
-        FinalizePlayerDeath();
     }
 
     void RevivePlayer(std::string_view method)
@@ -379,14 +380,16 @@ private:
     OptionalRef<SceneObject> m_CountdownObject, m_ButtonsObject, m_ReviveText;
     Ref<Image> m_TimerFillImage;
     Ref<Text> m_CountdownText, m_RVCountText;
-    OptionalRef<Text> m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText;
-    Ref<Button> m_GiveUpButton, m_PayCurrencyButton;
+    OptionalRef<Text> m_ResetTimerText, m_CurrencyCostText;
+    Ref<Button> m_GiveUpButton;
+    OptionalRef<Text> m_GiveUpButtonText;
     Ref<AdButton> m_WatchRVButton;
+    Ref<Button> m_PayCurrencyButton;
     OptionalRef<Sprite> m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite, m_PayButtonInsufficientSprite;
     OptionalRef<SceneObject> m_UpgradeTextObject;
     LocalizedString LocalizedGiveUp, LocalizedRespawnMsg;
-    SoundName m_CountdownSfx;
     OptionalRef<ReviveUIFX> m_ReviveUIFx;
+    SoundName m_CountdownSfx;
     ReviveOfferDisplayDecision m_ReviveOfferDisplayDecision;
     OptionalRef<RectTransform> m_PanelRect;
     /// The panel's height around a pack; 0 keeps one height for all.
@@ -395,8 +398,8 @@ private:
 
     float _currentTime = 0;
     bool _isCountingDown = false;
-    OptionalRef<PlayerEntity> _playerEntity;
     RoutineHandle _countdownRoutine, _resetTimerRoutine;
+    OptionalRef<PlayerEntity> _playerEntity;
     bool _adWatchedSuccessfully = false;
     /// The number last shown.
     int tempCount = -1;
@@ -405,10 +408,14 @@ private:
     bool _canAffordState = false;
 };
 
+} // namespace UI
+
+using namespace UI;
+
 REGISTER(PlayerReviveUI, m_ReviveSystemData, m_CountdownObject, m_ButtonsObject, m_ReviveText, m_TimerFillImage,
-         m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText, m_GiveUpButtonText, m_GiveUpButton,
-         m_PayCurrencyButton, m_WatchRVButton, m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite,
-         m_PayButtonInsufficientSprite, m_UpgradeTextObject, LocalizedGiveUp, LocalizedRespawnMsg, m_CountdownSfx,
-         m_ReviveOfferDisplayDecision, m_ReviveUIFx, m_PanelRect, m_PackPanelHeight);
+         m_CountdownText, m_RVCountText, m_ResetTimerText, m_CurrencyCostText, m_GiveUpButton, m_GiveUpButtonText,
+         m_WatchRVButton, m_PayCurrencyButton, m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite,
+         m_PayButtonInsufficientSprite, m_UpgradeTextObject, LocalizedGiveUp, LocalizedRespawnMsg, m_ReviveUIFx,
+         m_CountdownSfx, m_ReviveOfferDisplayDecision, m_PanelRect, m_PackPanelHeight);
 
 } // namespace Pelanor

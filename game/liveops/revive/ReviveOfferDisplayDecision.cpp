@@ -7,7 +7,7 @@
 #include "game/shops/catalogue/ShopPacks.h"
 #include "game/shops/sections/PackSections.h"
 
-namespace Pelanor {
+namespace Pelanor::UI {
 
 void ReviveOfferDisplayDecision::Initialize()
 {
@@ -154,4 +154,4 @@ void ReviveOfferDisplayDecision::OnSpecialPackPurchased()
 
 void ReviveOfferDisplayDecision::OnAreaPackPurchased() { HideAreaPackOffer(); }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI

@@ -13,6 +13,8 @@ class AreaPackUI;
 class BlessingItemListUI;
 class SpecialPackUI;
 
+namespace UI {
+
 /// What the revive screen offers once the player gives up: a store pack or the blessings, or nothing.
 class ReviveOfferDisplayDecision : public Lifetime {
 public:
@@ -60,5 +62,9 @@ private:
     bool _isInitialized = false;
     bool _hasShownIAPOfferOnce = false;
 };
+
+} // namespace UI
+
+using UI::ReviveOfferDisplayDecision;
 
 } // namespace Pelanor
