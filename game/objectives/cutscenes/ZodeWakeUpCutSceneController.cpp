@@ -52,10 +52,10 @@ void ZodeWakeUpCutSceneController::OnDestroy()
 void ZodeWakeUpCutSceneController::OnGameplaySceneLoaded()
 {
     LevelController::OnGameplaySceneLoaded.UnsubscribeAll(this);
-    if (LevelWarmUpController::Instance)
-        LevelWarmUpController::Instance->SetCameraMovePositions(m_WarmUpPositions);
     // Raised with the loader's completion; at once when that has already passed, or the crab would stay held.
     LevelController::WhenLevelLoaded({this, &ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene});
+    if (LevelWarmUpController::Instance)
+        LevelWarmUpController::Instance->SetCameraMovePositions(m_WarmUpPositions);
 }
 
 void ZodeWakeUpCutSceneController::PlayZodeWakeUpCutScene()
