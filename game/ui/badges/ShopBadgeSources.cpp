@@ -190,6 +190,47 @@ private:
     CurrencyPackPtr _packData;
 };
 
+/// The free packs of lists that no tab unlocker hands to the pearls badge (the meat packs are there from the start).
+/// It reads the packs themselves, which the shop refreshes while hidden, so it counts before the tab is first opened.
+class NotificationFreePacks : public BadgeSource {
+    ENGINE_TYPE(NotificationFreePacks, BadgeSource)
+
+protected:
+    void Bind() override
+    {
+        for (const OptionalRef<CurrencyPacksList>& list : m_PacksLists)
+            if (list)
+                for (const CurrencyPackPtr& pack : list->m_Data)
+                    if (pack && pack->IsFreePack)
+                        pack->OnCanClaimStateChange.Subscribe(this, &NotificationFreePacks::Refresh);
+        Refresh();
+    }
+
+    void Unbind() override
+    {
+        for (const OptionalRef<CurrencyPacksList>& list : m_PacksLists)
+            if (list)
+                for (const CurrencyPackPtr& pack : list->m_Data)
+                    if (pack)
+                        pack->OnCanClaimStateChange.UnsubscribeAll(this);
+    }
+
+private:
+    void Refresh()
+    {
+        int count = 0;
+        for (const OptionalRef<CurrencyPacksList>& list : m_PacksLists)
+            if (list)
+                for (const CurrencyPackPtr& pack : list->m_Data)
+                    if (pack && pack->IsFreePack && pack->CanClaim)
+                        count++;
+        Show(m_NotificationBadgeUI, count, true);
+    }
+
+    Ref<NotificationBadgeUI> m_NotificationBadgeUI;
+    std::vector<OptionalRef<CurrencyPacksList>> m_PacksLists;
+};
+
 /// The free packs of the pearls tab and of every currency tab opened so far. It waits for its tab to unlock.
 class NotificationPearlsTab : public NotificationTab {
     ENGINE_TYPE(NotificationPearlsTab, NotificationTab)
@@ -338,6 +379,7 @@ private:
 REGISTER(NotificationAllDealPacks);
 REGISTER(NotificationDealPack, m_NotificationBadgeUI, m_DealPackUI);
 REGISTER(NotificationFreeCurrencyPack, m_NotificationBadgeUI, m_CurrencyPackUI);
+REGISTER(NotificationFreePacks, m_NotificationBadgeUI, m_PacksLists);
 REGISTER(NotificationPearlsTab, m_CurrencyTabsUnlocker);
 REGISTER(NotificationSectionUnlocked, m_ShopUI);
 

@@ -65,9 +65,9 @@ TEST_F(BadgeSourceTest, ChestBadgesCountTheAdsLeftToday)
         for (const Ref<ShopChestData>& chest : chests)
             chest->SetAdWatched(chest->m_PerDayAdLimit);
         player.Advance(0.1);
-        // The free pearl pack of the day waits too.
-        const int packs = ShopBadge("Pearls Tab");
-        EXPECT_EQ(packs, 1);
+        // The free pearl pack and the meat gift of the day wait too.
+        const int packs = ShopBadge("Pearls Tab") + ShopBadge("Supplies Tab");
+        EXPECT_EQ(packs, 2);
         EXPECT_EQ(BadgeOf("Shop Screen"), packs);
 
         const Ref<ShopChestData> free = *std::ranges::find_if(chests, [](auto& c) { return c->m_PerDayAdLimit > 1; });
@@ -98,6 +98,38 @@ TEST_F(BadgeSourceTest, ChestBadgesCountTheAdsLeftToday)
         free->SetAdWatched(free->m_PerDayAdLimit);
         player.Advance(0.1);
         EXPECT_EQ(BadgeOf("Shop Screen"), packs);
+    });
+}
+
+// The meat packs need no unlocking, so the pearls badge leaves the gift out; the supplies tab counts it from the start,
+// and every badge on the way to it agrees.
+TEST_F(BadgeSourceTest, TheMeatGiftLightsEveryBadgeThatLeadsToIt)
+{
+    Seed("SSK_ShopButtonUnlock", "1");
+    Start([](Player& player) {
+        player.Advance(1);
+        EXPECT_EQ(ShopBadge("Supplies Tab"), 1) << "before the tab is first opened";
+        const int pearls = ShopBadge("Pearls Tab");
+        const int bar = BadgeOf("Shop Screen");
+        EXPECT_EQ(player.Reads("Shop Button/Notification/Dot/Count"), std::to_string(bar));
+
+        player.Tap("Shop Button");
+        ASSERT_TRUE(player.StepUntil([] { return ShopUI::Instance && ShopUI::Instance->IsVisible(); }, 3));
+        player.Advance(1);
+        player.Tap("Nav/Treasury");
+        player.Advance(0.5);
+        player.Tap("Supplies Tab");
+        player.Advance(0.6);
+        EXPECT_TRUE(player.Sees("Supplies Tab/Notification/Dot"));
+        EXPECT_EQ(player.Reads("Nav/Treasury/Notification/Dot/Count"), std::to_string(pearls + 1));
+        player.Screenshot("shop_meat_gift_badges");
+        player.Tap("Meat Group/Pack 0/Buy");
+        player.Tap("Reward Panel/Collect", 5);
+        player.Advance(1);
+        EXPECT_EQ(ShopBadge("Supplies Tab"), 0);
+        EXPECT_FALSE(player.Sees("Supplies Tab/Notification/Dot"));
+        EXPECT_EQ(player.Reads("Nav/Treasury/Notification/Dot/Count"), std::to_string(pearls));
+        EXPECT_EQ(BadgeOf("Shop Screen"), bar - 1);
     });
 }
 
