@@ -123,9 +123,9 @@ void ItemInfoPanel::Init()
     }
     m_ItemName->SetText(TargetItemData()->LocalizedLabel());
     m_ItemDescription->SetText(TargetItemData()->GetLocalizedDescription());
+    UpdateStats();
     m_RarityPerkItemSetup->Init(*m_TargetItem);
     ShowWeaponDamage();
-    UpdateStats();
     FitFrame();
 }
 
