@@ -318,10 +318,10 @@ void SandfishUndergroundFleeState::ResetAttackAnimation() const
     if (!animator || !animator->IsActiveAndEnabled())
         return;
     // Clears it whether the controller has it as a trigger or as a bool.
-    animator->ResetTrigger("Attack");
-    if (!animator->HasState("Base Layer.Idle"))
+    animator->ResetTrigger(AttackHash);
+    if (!animator->HasState(IdleStateHash))
         return;
-    animator->Play("Base Layer.Idle");
+    animator->Play(IdleStateHash);
     animator->Advance(0);
 }
 

@@ -121,6 +121,10 @@ private:
     float _travelTimeout = 0;
     float _lastProgressTime = 0;
     Vec3 _lastProgressPosition;
+
+public:
+    static constexpr std::string_view AttackHash = "Attack";
+    static constexpr std::string_view IdleStateHash = "Base Layer.Idle";
 };
 
 } // namespace Characters::Enemy::FSM::States
