@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 
-namespace Kestra {
+namespace Kestra::Events {
 
 REGISTER(GameEvent, Raise, TestRaise, Clear);
 REGISTER(GameEventBool, testValue, Raise);
@@ -14,4 +14,4 @@ REGISTER(GameEventVector3, testValue, Raise);
 REGISTER(GameEventGameObject, Raise);
 REGISTER(GameEventTransform, Raise);
 
-} // namespace Kestra
+} // namespace Kestra::Events

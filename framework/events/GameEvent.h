@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 namespace Kestra {
+namespace Events {
 
 /// An asset that carries one event, so that a sender and its listeners need not know each other.
 class GameEvent : public Asset {
@@ -19,6 +20,7 @@ public:
 };
 
 /// A channel with arguments. Its event is separate from the one that it inherits.
+// The forms with arguments take their own name: one name cannot be both a class and a template.
 template<class... Args>
 class GameEventOf;
 
@@ -82,5 +84,17 @@ class GameEventVector2 final : public GameEventOf<Vec2> {
 class GameEventVector3 final : public GameEventOf<Vec3> {
     ENGINE_TYPE(GameEventVector3, GameEventOf)
 };
+
+} // namespace Events
+
+using Events::GameEvent;
+using Events::GameEventOf;
+using Events::GameEventBool;
+using Events::GameEventFloat;
+using Events::GameEventInt;
+using Events::GameEventGameObject;
+using Events::GameEventTransform;
+using Events::GameEventVector2;
+using Events::GameEventVector3;
 
 } // namespace Kestra

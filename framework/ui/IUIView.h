@@ -5,6 +5,7 @@
 #include "framework/ui/UIViewId.h"
 
 namespace Kestra {
+namespace UIManagementSystem {
 
 /// A screen, as the navigator sees it.
 struct IUIView {
@@ -18,5 +19,9 @@ struct IUIView {
     virtual Sequence PlayHide() = 0;
     virtual Ref<SceneObject> GetSceneObject() const = 0;
 };
+
+} // namespace UIManagementSystem
+
+using UIManagementSystem::IUIView;
 
 } // namespace Kestra

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "framework/ui/UIQueue.h"
 
-namespace Kestra {
+namespace Kestra::UI {
 namespace {
 
 /// The shows of full-focus panels. One that is killed, by whatever means, goes stale and so stops counting.
@@ -13,10 +13,10 @@ std::vector<const UIPanel*> s_BlockingPanels;
 
 } // namespace
 
-REGISTER(UIPanel, m_Id, m_IsFullFocusUI, m_Canvas, m_Panel, m_AnimateInDuration, m_AnimateOutDuration, m_ShowDelay,
+REGISTER(UIPanel, m_Canvas, m_Panel, m_AnimateInDuration, m_AnimateOutDuration, m_ShowDelay,
          m_HasModal, m_ModalCanvasGroup, m_ModalClickHidesUI, m_UsePopAnimation, m_PopRect, m_UseSlideAnimation,
          m_SlideInDirection, m_SlideOutDirection, m_SlideInEase, m_SlideOutEase, m_SlideRect, ShowOnStart,
-         OnShowCompletedEvent, OnHideCompletedEvent, PlayShow, PlayHide, InstantShow, InstantHide, SetModalAsEnabled);
+         OnShowCompletedEvent, OnHideCompletedEvent, m_Id, m_IsFullFocusUI, PlayShow, PlayHide, InstantShow, InstantHide, SetModalAsEnabled);
 
 bool UIPanel::IsVisible() const { return m_Canvas->GetSceneObject()->IsActiveSelf(); }
 
@@ -220,4 +220,4 @@ void UIPanel::SetModalShown(bool shown)
     m_ModalCanvasGroup->BlocksRaycasts = shown;
 }
 
-} // namespace Kestra
+} // namespace Kestra::UI

@@ -6,6 +6,7 @@
 #include "framework/ui/IUIView.h"
 
 namespace Kestra {
+namespace UI {
 
 ENGINE_ENUM(SlideDirection, Left = 0, Right = 1, Top = 2, Bottom = 3);
 
@@ -19,8 +20,34 @@ public:
     bool IsFullFocusUI() const final { return m_IsFullFocusUI; }
     /// From the start of a show to the end of a hide.
     bool IsVisible() const final;
-    bool IsAnimating() const { return _isAnimating; }
     Ref<SceneObject> GetSceneObject() const final { return Component::GetSceneObject(); }
+    /// Catches a pop without its rectangle at content check, rather than at its first show.
+    void Validate(Problems& problems) const final;
+
+protected:
+    void OnCreate() override;
+    virtual void OnModalClick();
+    void Start() override;
+
+public:
+    /// Each cuts the other short. The caller may append to the sequence, or wait for it.
+    Sequence PlayShow() override;
+    Sequence PlayHide() override;
+    /// These only switch: they run no hook, stop no sequence, and restore no scale, alpha or position.
+    void InstantShow();
+    void InstantHide();
+
+protected:
+    virtual void BeforeShow() {}
+    virtual void AfterShow() {}
+    virtual void BeforeHide() {}
+    virtual void AfterHide() {}
+    void OnDestroy() override;
+
+public:
+    bool IsAnimating() const { return _isAnimating; }
+    /// Whether a tap on the backdrop may close it.
+    void SetModalAsEnabled(bool enabled) { _isModalEnabled = enabled; }
     /// Whether any full-focus panel is in the middle of its show.
     static bool IsOpeningUI();
     /// Whether a full-focus panel or one over a backdrop is showing, registered under an id or not.
@@ -28,38 +55,7 @@ public:
     /// The same, for one drawn over what sorts at `sortingOrder`.
     static bool IsAnyBlockingPanelShownOver(int sortingOrder);
 
-    /// Each cuts the other short. The caller may append to the sequence, or wait for it.
-    Sequence PlayShow() override;
-    Sequence PlayHide() override;
-    /// These only switch: they run no hook, stop no sequence, and restore no scale, alpha or position.
-    void InstantShow();
-    void InstantHide();
-    /// Whether a tap on the backdrop may close it.
-    void SetModalAsEnabled(bool enabled) { _isModalEnabled = enabled; }
-
-    /// Catches a pop without its rectangle at content check, rather than at its first show.
-    void Validate(Problems& problems) const final;
-
-    static inline Event<Ref<UIPanel>> UIOpeningEvent;
-    static inline Event<Ref<UIPanel>> UIClosingEvent;
-    Event<> OnShowCompletedEvent;
-    Event<> OnHideCompletedEvent;
-    bool ShowOnStart = false;
-
 protected:
-    void OnCreate() override;
-    void Start() override;
-    void OnDestroy() override;
-
-    virtual void BeforeShow() {}
-    virtual void AfterShow() {}
-    virtual void BeforeHide() {}
-    virtual void AfterHide() {}
-    virtual void OnModalClick();
-
-    UIViewId m_Id = UIViewId::None;
-    bool m_IsFullFocusUI = false;
-
     Ref<Canvas> m_Canvas;
     Ref<CanvasGroup> m_Panel;
     float m_AnimateInDuration = 0.3f;
@@ -69,6 +65,7 @@ protected:
     bool m_HasModal = false;
     OptionalRef<CanvasGroup> m_ModalCanvasGroup;
     bool m_ModalClickHidesUI = false;
+    Ref<Button> _modalButton;
 
     bool m_UsePopAnimation = false;
     OptionalRef<RectTransform> m_PopRect;
@@ -81,11 +78,34 @@ protected:
     /// Without one the whole panel slides.
     OptionalRef<RectTransform> m_SlideRect;
 
+public:
+    bool ShowOnStart = false;
+
+protected:
     Ref<RectTransform> PanelRect;
-    Ref<Button> _modalButton;
-    Sequence _currentSeq;
+
+private:
+    Vec2 _initialAnchoredPosition{0};
+    Vec2 _initialSlideAnchoredPosition{0};
+
+public:
+    Event<> OnShowCompletedEvent;
+    Event<> OnHideCompletedEvent;
+
+protected:
     bool _isModalEnabled = true;
     bool _isAnimating = false;
+    Sequence _currentSeq;
+
+public:
+    static inline Event<Ref<UIPanel>> UIOpeningEvent;
+    static inline Event<Ref<UIPanel>> UIClosingEvent;
+
+private:
+    UIViewId m_Id = UIViewId::None;
+
+protected:
+    bool m_IsFullFocusUI = false;
 
 private:
     void BeginSequence();
@@ -101,9 +121,11 @@ private:
 
     bool HasModal() const { return m_HasModal && m_ModalCanvasGroup; }
     void SetModalShown(bool shown);
-
-    Vec2 _initialAnchoredPosition{0};
-    Vec2 _initialSlideAnchoredPosition{0};
 };
+
+} // namespace UI
+
+using UI::SlideDirection;
+using UI::UIPanel;
 
 } // namespace Kestra

@@ -6,7 +6,10 @@
 
 namespace Kestra {
 
+namespace UI {
 class UIPanel;
+}
+using UI::UIPanel;
 
 /// A component that waits its turn until no panel is showing.
 struct IQueueableUIView {

@@ -4,7 +4,10 @@
 
 namespace Kestra {
 
+namespace UI {
 class UIPanel;
+}
+using UI::UIPanel;
 
 /// Maps each id to one screen. A screen that was destroyed counts as unregistered.
 class UIScreenRegistry : public Component {

@@ -15,7 +15,10 @@ class Transform;
 } // namespace Engine
 
 namespace Kestra {
+namespace UI {
 class UIPanel;
+}
+using UI::UIPanel;
 } // namespace Kestra
 
 namespace Pelanor {

@@ -4,7 +4,10 @@
 #include "game/ui/buttons/IButtonInitializedPopup.h"
 
 namespace Kestra {
+namespace UI {
 class UIPanel;
+}
+using UI::UIPanel;
 }
 
 namespace Pelanor {

@@ -3,7 +3,10 @@
 #include "game/Prelude.h"
 
 namespace Kestra {
+namespace UI {
 class UIPanel;
+}
+using UI::UIPanel;
 }
 
 namespace Pelanor {

@@ -7,7 +7,10 @@ namespace Engine {
 class Button;
 }
 namespace Kestra {
+namespace UI {
 class UIPanel;
+}
+using UI::UIPanel;
 }
 
 namespace Pelanor {
