@@ -5,7 +5,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
-namespace Orvanta {
+namespace Orvanta::Core::ATTPrePopup {
 
 REGISTER(ATTPrePopupView_Base, BTN_OK, TXT_Title, TXT_Message1, TXT_Message2, TXT_OK);
 REGISTER(ATTPrePopupView);
@@ -25,27 +25,25 @@ void ATTPrePopupView::Show(Action onHide)
     Log::Info("[ATTPrePopupView] View is now visible");
 }
 
-const OrderedMap<SystemLanguage, ATTPrePopupView::LocalizeText>& ATTPrePopupView::_textSet()
+void ATTPrePopupView::FillTextSet()
 {
-    static const OrderedMap<SystemLanguage, LocalizeText> textSet = [] {
-        OrderedMap<SystemLanguage, LocalizeText> languages;
-        for (const auto& [name, texts] : Content::ReadYaml("sdk/tracking.data.yaml").Entries())
-            if (const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name))
-                languages.insert_or_assign(*language, LocalizeText(texts["Title"].Text(), texts["Message1"].Text(),
-                                                                   texts["Message2"].Text(), texts["Update"].Text()));
-        return languages;
-    }();
-    return textSet;
+    if (std::exchange(_textSetFilled, true))
+        return;
+    for (const auto& [name, texts] : Content::ReadYaml("sdk/tracking.data.yaml").Entries())
+        if (const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name))
+            _textSet.insert_or_assign(*language, LocalizeText(texts["Title"].Text(), texts["Message1"].Text(),
+                                                              texts["Message2"].Text(), texts["Update"].Text()));
 }
 
 bool ATTPrePopupView::RefreshView()
 {
     const SystemLanguage language = DeviceSystemLanguage();
     Log::Info("[ATTPrePopupView] RefreshView called, Language: {}", EnumName(language));
-    const LocalizeText* texts = _textSet().Find(language);
+    FillTextSet();
+    const LocalizeText* texts = _textSet.Find(language);
     if (!texts) {
         Log::Info("[ATTPrePopupView] Language not found, falling back to English");
-        texts = _textSet().Find(SystemLanguage::English);
+        texts = _textSet.Find(SystemLanguage::English);
     }
     if (!texts) {
         Log::Error("[ATTPrePopupView] English fallback also failed");
@@ -73,4 +71,4 @@ void ATTPrePopupView::OnButtonEvent(Ref<Button> button)
         Hide();
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::ATTPrePopup

@@ -3,6 +3,7 @@
 #include "sdk/popups/UIBase.h"
 
 namespace Orvanta {
+namespace Core::ATTPrePopup {
 
 /// The pre-prompt's layout.
 class ATTPrePopupView_Base : public UIBase {
@@ -40,10 +41,18 @@ public:
     void OnButtonEvent(Ref<Button> button) override;
 
 private:
-    /// Filled once for the process, from the texts that content holds for each language, in their order.
-    static const OrderedMap<SystemLanguage, LocalizeText>& _textSet();
+    /// Fills `_textSet` once for the process, from the texts that content holds for each language, in their order.
+    static void FillTextSet();
+
+    static inline OrderedMap<SystemLanguage, LocalizeText> _textSet;
+    static inline bool _textSetFilled = false;
 
     Action _onHideCallback;
 };
+
+} // namespace Core::ATTPrePopup
+
+using Core::ATTPrePopup::ATTPrePopupView;
+using Core::ATTPrePopup::ATTPrePopupView_Base;
 
 } // namespace Orvanta

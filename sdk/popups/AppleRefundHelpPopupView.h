@@ -7,7 +7,10 @@
 
 namespace Orvanta {
 
+namespace UI::Popup {
 class ShowHideDirector;
+}
+using UI::Popup::ShowHideDirector;
 
 namespace Core::Common::CS {
 

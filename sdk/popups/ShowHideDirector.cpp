@@ -6,7 +6,7 @@
 #include "engine/ui/RawImage.h"
 #include "sdk/util/OverTime.h"
 
-namespace Orvanta {
+namespace Orvanta::UI::Popup {
 
 REGISTER(ShowHideDirector, _canvasGroupList, _rawImageList, _imageList, _transforms, _duration, _curveForShow,
          _curveForHide, _normalizedProgress, _controllableInteractable);
@@ -53,4 +53,4 @@ Routine ShowHideDirector::Direct(bool show, float duration)
     std::exchange(_doneCallback, nullptr)();
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::UI::Popup

@@ -10,6 +10,7 @@ class RawImage;
 } // namespace Engine
 
 namespace Orvanta {
+namespace UI::Popup {
 
 /// Fades and scales a popup in and out, in game time.
 class ShowHideDirector : public Component {
@@ -22,8 +23,6 @@ public:
     // Asking for the state that was last asked for does nothing, and never calls back. An interrupted animation does.
     void Show(Action done = {}, bool immediately = false) { Request(true, done, immediately); }
     void Hide(Action done = {}, bool immediately = false) { Request(false, done, immediately); }
-
-    bool IsShown = false;
 
 private:
     void Request(bool show, Action done, bool immediately);
@@ -44,6 +43,13 @@ private:
     RoutineHandle _coDirecting;
     Action _doneCallback;
     bool _isSetToIsShown = false;
+
+public:
+    bool IsShown = false;
 };
+
+} // namespace UI::Popup
+
+using UI::Popup::ShowHideDirector;
 
 } // namespace Orvanta

@@ -28,6 +28,8 @@ Node TableOf(std::string_view name) { return Content::ReadYaml(fmt::format("sdk/
 
 } // namespace
 
+namespace UIv2 {
+
 REGISTER(UIBase);
 
 void UIBase::OnCreate()
@@ -35,6 +37,8 @@ void UIBase::OnCreate()
     for (const Ref<Button>& button : GetComponentsInChildren<Button>(Inactive::Include))
         button->OnClick.Subscribe(this, [this, button] { OnButtonEvent(button); });
 }
+
+} // namespace UIv2
 
 bool HasPopupTexts(std::string_view name, SystemLanguage language) { return TableOf(name).Has(EnumName(language)); }
 

@@ -12,6 +12,7 @@ class Text;
 } // namespace Engine
 
 namespace Orvanta {
+namespace UIv2 {
 
 /// Base of the SDK's own popups. Every button below it reports to `OnButtonEvent`.
 class UIBase : public Component {
@@ -26,6 +27,10 @@ protected:
 private:
     void OnCreate() override;
 };
+
+} // namespace UIv2
+
+using UIv2::UIBase;
 
 /// A popup's texts in one language, or else in English, from content/sdk/NAME.data.yaml. The SDK has more languages
 /// than the game, so these are not in the game's tables.
