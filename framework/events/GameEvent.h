@@ -88,11 +88,11 @@ class GameEventVector3 final : public GameEventOf<Vec3> {
 } // namespace Events
 
 using Events::GameEvent;
-using Events::GameEventOf;
 using Events::GameEventBool;
 using Events::GameEventFloat;
-using Events::GameEventInt;
 using Events::GameEventGameObject;
+using Events::GameEventInt;
+using Events::GameEventOf;
 using Events::GameEventTransform;
 using Events::GameEventVector2;
 using Events::GameEventVector3;

@@ -13,10 +13,10 @@ std::vector<const UIPanel*> s_BlockingPanels;
 
 } // namespace
 
-REGISTER(UIPanel, m_Canvas, m_Panel, m_AnimateInDuration, m_AnimateOutDuration, m_ShowDelay,
-         m_HasModal, m_ModalCanvasGroup, m_ModalClickHidesUI, m_UsePopAnimation, m_PopRect, m_UseSlideAnimation,
-         m_SlideInDirection, m_SlideOutDirection, m_SlideInEase, m_SlideOutEase, m_SlideRect, ShowOnStart,
-         OnShowCompletedEvent, OnHideCompletedEvent, m_Id, m_IsFullFocusUI, PlayShow, PlayHide, InstantShow, InstantHide, SetModalAsEnabled);
+REGISTER(UIPanel, m_Canvas, m_Panel, m_AnimateInDuration, m_AnimateOutDuration, m_ShowDelay, m_HasModal,
+         m_ModalCanvasGroup, m_ModalClickHidesUI, m_UsePopAnimation, m_PopRect, m_UseSlideAnimation, m_SlideInDirection,
+         m_SlideOutDirection, m_SlideInEase, m_SlideOutEase, m_SlideRect, ShowOnStart, OnShowCompletedEvent,
+         OnHideCompletedEvent, m_Id, m_IsFullFocusUI, PlayShow, PlayHide, InstantShow, InstantHide, SetModalAsEnabled);
 
 bool UIPanel::IsVisible() const { return m_Canvas->GetSceneObject()->IsActiveSelf(); }
 

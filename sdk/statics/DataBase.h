@@ -14,7 +14,6 @@ public:
     enum class TYPE_BY { ID = 0, KEY = 1 };
 
     static void SetInitialized() { _initialized = true; }
-    static bool IsInitialized() { return _initialized; }
 
     /// Adds a table's rows, replacing those with the same id or key.
     template<class T>

@@ -21,10 +21,12 @@ public:
     static bool LoadData(std::string_view fileName, int version, std::string& loadedString);
 
     static inline std::unique_ptr<Helper> singleton;
-    static inline Json staticVersionSet;
 
 private:
     std::unique_ptr<IParser> _parser;
+
+public:
+    static inline Json staticVersionSet;
 };
 
 } // namespace Orvanta::Statics

@@ -88,6 +88,15 @@ void FPSTracker::Update()
         AddSample(FrameRateMonitor::CurrentFps());
 }
 
+void FPSTracker::OnDestroy()
+{
+    LevelController::OnGameplaySceneLoaded.Unsubscribe(this, &FPSTracker::OnGameplaySceneLoaded);
+    if (LevelManager::Instance)
+        LevelManager::Instance->OnChapterLoaded.Unsubscribe(this, &FPSTracker::FollowLevelAreas);
+    if (AreaDetectorManager::Instance)
+        AreaDetectorManager::Instance->OnAreaChanged.Unsubscribe(this, &FPSTracker::ResetFPS);
+}
+
 void FPSTracker::AddSample(float fps)
 {
     if (_frameCount < frameRange) {

@@ -22,6 +22,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     Routine SendAfterDelay();
     void StartReporting();
     void FollowLevelAreas();
@@ -31,9 +32,9 @@ private:
     int frameRange = 60;
     float m_SendDelay = 60;
 
-    OptionalRef<FrameRateMonitor> _monitor;
     float _averageFps = 0;
     int _frameCount = 0;
+    OptionalRef<FrameRateMonitor> _monitor;
 };
 
 } // namespace Pelanor

@@ -9,6 +9,8 @@ class QualityEnforcer : public Component {
     ENGINE_TYPE(QualityEnforcer, Component)
 
 public:
+    static inline bool HasUpdatedWidthHeight = false;
+    static inline int OriginalWidth = 0, OriginalHeight = 0;
     static constexpr float TABLET_ASPECT_RATIO_THRESHOLD = 0.7f;
 
     /// A window has no resolution of its own to switch, so the world is drawn at that share of the window's size.
@@ -19,9 +21,6 @@ public:
     static bool IsLowQualityTablet();
     static bool IsLowQualityAndroid();
     static bool IsVeryLowQualityAndroid();
-
-    static inline bool HasUpdatedWidthHeight = false;
-    static inline int OriginalWidth = 0, OriginalHeight = 0;
 
 private:
     void Start() override;

@@ -8,7 +8,7 @@ namespace UI {
 class UIPanel;
 }
 using UI::UIPanel;
-}
+} // namespace Kestra
 
 namespace Pelanor {
 

@@ -11,7 +11,7 @@ namespace UI {
 class UIPanel;
 }
 using UI::UIPanel;
-}
+} // namespace Kestra
 
 namespace Pelanor {
 
