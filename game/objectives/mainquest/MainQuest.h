@@ -46,23 +46,21 @@ public:
     static inline Ref<MainQuest> Instance;
 
     bool IsMainQuestCompleted() const;
-    void SetAllowInteraction(bool value) { _allowInteraction = value; }
-    void ForceRefresh();
-    void MainQuestTargetGotShown() { ExtraActionCompletedForReachableArea.Raise(); }
-
-    bool NeedsExtraActionForReachableArea() const override { return true; }
-
     Event<> OnMainQuestGotCompleted;
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
 
 protected:
     void OnPlayerEnteredTrigger() override;
     void OnInteractButtonClick() override;
 
+public:
+    void SetAllowInteraction(bool value) { _allowInteraction = value; }
+    void ForceRefresh();
+    void MainQuestTargetGotShown() { ExtraActionCompletedForReachableArea.Raise(); }
+    bool NeedsExtraActionForReachableArea() const override { return true; }
+
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     Routine Deliver(Ref<MainQuestItemCollectible> item);
     void CheckCompletion();
     void FindItemHolder();
