@@ -24,9 +24,17 @@ REGISTER(BundlePackUI, m_Button, m_PackIcon, m_PackNameTxt, m_CostTxt, m_NoAdIco
 
 namespace {
 
+/// A price the balance does not cover reads in red: the button stays live, since it leads to the top-up.
 std::string PriceText(const CurrencyPack& pack)
 {
+    if (pack.PriceCurrency->CurrencyInAccount() < pack.Price)
+        return fmt::format("{} <color=#FF5C5C>{}</color>", pack.PriceCurrency->TMPSpriteText, pack.Price);
     return fmt::format("{} {}", pack.PriceCurrency->TMPSpriteText, pack.Price);
+}
+
+bool PricedInCurrency(const CurrencyPackPtr& pack)
+{
+    return pack && !pack->IsIAP && !pack->IsFreePack && pack->PriceCurrency;
 }
 
 } // namespace
@@ -46,10 +54,14 @@ void CurrencyPackUI::SetCurrencyPack(CurrencyPackPtr pack)
 {
     if (CurrencyPack)
         CurrencyPack->OnCanClaimStateChange.Unsubscribe(this, &CurrencyPackUI::RefreshUI);
+    if (PricedInCurrency(CurrencyPack))
+        CurrencyPack->PriceCurrency->Update.Unsubscribe(this, &CurrencyPackUI::RefreshPriceVisual);
     CurrencyPack = std::move(pack);
     OnCurrencyPackSetup.Raise();
     if (CurrencyPack && CurrencyPack->IsFreePack)
         CurrencyPack->OnCanClaimStateChange.Subscribe(this, &CurrencyPackUI::RefreshUI);
+    if (PricedInCurrency(CurrencyPack))
+        CurrencyPack->PriceCurrency->Update.Subscribe(this, &CurrencyPackUI::RefreshPriceVisual);
 }
 
 void CurrencyPackUI::Setup(CurrencyPackPtr pack)
