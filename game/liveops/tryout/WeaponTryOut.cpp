@@ -17,7 +17,7 @@
 #include "game/ui/unlock/UnlockFeatureUI.h"
 #include "game/world/bases/PlayerBaseOperations.h"
 
-namespace Pelanor {
+namespace Pelanor::Controllers {
 
 using Entry = WeaponTryOutController::WeaponTryOutEntry;
 
@@ -31,12 +31,6 @@ constexpr int Slot = ItemEquipmentSystem::RIGHT_WEAPON_SLOT_INDEX;
 float WeaponTryOutController::ActiveTryOutHandoff::GetRemainingTime() const
 {
     return std::max(0.f, _remainingTime - (static_cast<float>(Time::Real()) - _capturedAtRealtime));
-}
-
-std::vector<WeaponTryOutController::ActiveTryOutHandoff>& WeaponTryOutController::ActiveTryOutHandoffs()
-{
-    static std::vector<ActiveTryOutHandoff> handoffs;
-    return handoffs;
 }
 
 // Set-up
@@ -267,7 +261,7 @@ void WeaponTryOutController::OnTimerEnd(Entry& entry)
 void WeaponTryOutController::OnChapterUnloadingStarted()
 {
     _isUnloading = true;
-    std::vector<ActiveTryOutHandoff>& handoffs = ActiveTryOutHandoffs();
+    std::vector<ActiveTryOutHandoff>& handoffs = ActiveTryOutHandoffs;
     handoffs.clear();
     for (const Entry& entry : m_Entries) {
         if (!entry.IsTryOutActive || !entry.m_WeaponPackOfferData)
@@ -282,7 +276,7 @@ void WeaponTryOutController::OnChapterUnloadingStarted()
 
 void WeaponTryOutController::ContinueActiveTryOutsIfNeeded()
 {
-    std::vector<ActiveTryOutHandoff>& handoffs = ActiveTryOutHandoffs();
+    std::vector<ActiveTryOutHandoff>& handoffs = ActiveTryOutHandoffs;
     while (!handoffs.empty()) {
         const ActiveTryOutHandoff handoff = handoffs.back();
         handoffs.pop_back();
@@ -510,4 +504,4 @@ void WeaponPackOfferController::OnDestroy()
         _weaponPackOfferData->SetTryOutFollowUpActive(false);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::Controllers

@@ -20,6 +20,8 @@ using Data::WeaponPackOfferData;
 class WeaponTryOutPanel;
 class WeaponTryoutTimerUI;
 
+namespace Controllers {
+
 /// Lends the weapon of a weapon pack for a while in the right claw's slot, then gives the crab's own back.
 class WeaponTryOutController : public Component {
     ENGINE_TYPE(WeaponTryOutController, Component)
@@ -67,7 +69,20 @@ public:
     };
 
     static inline Ref<WeaponTryOutController> Instance;
-    static std::vector<ActiveTryOutHandoff>& ActiveTryOutHandoffs();
+
+private:
+    std::vector<WeaponTryOutEntry> m_Entries;
+
+public:
+    /// Outlives the scenes: the unloading chapter's controller fills it, the next one empties it.
+    static inline std::vector<ActiveTryOutHandoff> ActiveTryOutHandoffs;
+
+private:
+    Ref<EquipSlotsPanel> _equipSlotsPanel;
+
+public:
+    bool IsHandoffReady = false;
+    Event<> HandoffReady;
 
     WeaponTryOutEntry* GetEntry(Ref<WeaponPackOfferData> pack);
     WeaponTryOutEntry* GetEntry(std::string_view packName);
@@ -76,15 +91,6 @@ public:
     void ShowTryOutPopup(WeaponTryOutEntry* entry);
     /// Whether a try-out is on offer or running, so that no second one starts.
     bool IsAnyTryOutBusy() const;
-
-    bool IsHandoffReady = false;
-    Event<> HandoffReady;
-
-private:
-    void OnCreate() override;
-    void Start() override;
-    void OnDestroy() override;
-    Routine ResumeAfterOneFrame();
 
     void OnGetButtonClicked(WeaponTryOutEntry& entry);
     void OnNoThanksClicked(WeaponTryOutEntry& entry);
@@ -100,13 +106,17 @@ private:
     void RestoreOriginalWeapons(const OwnedItem& saved, const OwnedItem& lent);
     void LockWeaponSlot();
     void UnlockWeaponSlot();
-    void RefreshFirstSlotView();
     void OnChapterUnloadingStarted();
     void ContinueActiveTryOutsIfNeeded();
     void RecoverFailedHandoff(const ActiveTryOutHandoff& handoff, std::string_view reason);
 
-    std::vector<WeaponTryOutEntry> m_Entries;
-    Ref<EquipSlotsPanel> _equipSlotsPanel;
+private:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+    Routine ResumeAfterOneFrame();
+    void RefreshFirstSlotView();
+
     bool _isUnloading = false;
 };
 
@@ -167,5 +177,11 @@ private:
     bool _pendingMarkAsShown = false;
     bool _isDestroyed = false;
 };
+
+} // namespace Controllers
+
+using Controllers::WeaponPackOfferController;
+using Controllers::WeaponTryOutController;
+using Controllers::WeaponTryOutTrigger;
 
 } // namespace Pelanor
