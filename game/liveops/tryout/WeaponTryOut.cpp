@@ -23,7 +23,7 @@ using Entry = WeaponTryOutController::WeaponTryOutEntry;
 
 REGISTER(WeaponTryOutController, m_Entries);
 REGISTER(WeaponTryOutTrigger, m_WeaponTryOutController, m_WeaponPackOfferData, m_UseQuestToUnlockTryOut,
-         m_RequiredMission, m_ShowOnlyBelowPlayerXPLevel, m_DelayBeforeShowingPanel);
+         m_RequiredMission, m_ShowOnlyBelowPlayerXPLevel, m_ShowFromPlayerXPLevel, m_DelayBeforeShowingPanel);
 REGISTER(WeaponPackOfferController, m_DelayBeforeShowing);
 
 constexpr int Slot = ItemEquipmentSystem::RIGHT_WEAPON_SLOT_INDEX;
@@ -345,6 +345,7 @@ bool WeaponTryOutTrigger::CanTriggerTryOut() const
     // Before the story gives the crab its claw there is no slot to lend into.
     return m_WeaponPackOfferData->CanShowTryOut() && IsTryOutQuestInProgress() && !_hasTryOutCompleted &&
            PlayerLevelManager::Instance->CurrentPlayerXPLevel() < m_ShowOnlyBelowPlayerXPLevel &&
+           PlayerLevelManager::Instance->CurrentPlayerXPLevel() >= m_ShowFromPlayerXPLevel &&
            PlayerEquipment().IsSlotUnlocked(Slot);
 }
 

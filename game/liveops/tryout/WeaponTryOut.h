@@ -141,6 +141,9 @@ private:
     bool m_UseQuestToUnlockTryOut = false;
     OptionalRef<BaseSideQuest> m_RequiredMission;
     int m_ShowOnlyBelowPlayerXPLevel = 30;
+    /// Spaces the packs' offers: without it every pack of the chapter offers its try-out in the first minutes, one
+    /// right after another.
+    int m_ShowFromPlayerXPLevel = 1;
     float m_DelayBeforeShowingPanel = 1;
 
     WeaponTryOutController::WeaponTryOutEntry* _entry = nullptr;

@@ -623,9 +623,6 @@ TEST_F(PackPlayTest, TheFreeTryOutClosesOnATapBesideItAndLendsNothing)
 {
     Seed("Experience_save_data", "130");
     Seed("SSK_RightClawSlotUnlocked", "1");
-    // The other packs would offer theirs right after this one is turned down.
-    Seed("SSK_Umbrella TryOut Done", "1");
-    Seed("SSK_Butter Knife TryOut Done", "1");
     Start([](Player& player) {
         const OwnedItem own = PlayerEquipment().EquipSlots.at(0).EquippedItemRuntimeData;
         ASSERT_TRUE(WaitFor(player, "Frying Pan Try Out/No Thanks", 8));
