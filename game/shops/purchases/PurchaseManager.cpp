@@ -51,7 +51,10 @@ void PurchaseManager::InitiatePurchase(Ref<IAPItem> item, Action onCancelled)
 
     // The cancel callback belongs to this purchase alone, not to a slot that outlives it: a paid purchase's callback
     // would otherwise run at a later failure and tell its caller, after it was paid for, that it was cancelled.
-    const auto done = [this, &texts, id = item->IapId, onCancelled](EBuyResult result) {
+    // The offer place is taken as the purchase starts, not when the store answers: a popup that sold it has closed
+    // and left the offer list by then, and the purchase would go to whatever lies beneath it.
+    const auto done = [this, &texts, id = item->IapId, onCancelled,
+                       offerPlace = GetLastIAPOffererName()](EBuyResult result) {
         BlockingMessageUI::HideMessage();
         switch (result) {
         case EBuyResult::Fail:
@@ -62,7 +65,7 @@ void PurchaseManager::InitiatePurchase(Ref<IAPItem> item, Action onCancelled)
         case EBuyResult::Success: {
             const std::string productId = id.GetPlatformId().value_or("");
             Log::Info("IAP: {} - {} purchased successfully", id.m_DisplayName, productId);
-            GiveRewardAfterPurchaseIsSuccessful(id, productId, true);
+            GiveRewardAfterPurchaseIsSuccessful(id, productId, offerPlace, true);
             break;
         }
         case EBuyResult::Restored: Log::Info("Purchase restored"); break;
@@ -73,13 +76,19 @@ void PurchaseManager::InitiatePurchase(Ref<IAPItem> item, Action onCancelled)
 }
 
 void PurchaseManager::GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const std::string& productId,
-                                                          bool sendAnalytics)
+                                                          const std::string& offerPlace, bool sendAnalytics)
 {
     if (std::ranges::none_of(m_IAPItems,
                              [&](Ref<IAPItem> item) { return item && item->IapId.GetPlatformId() == productId; }))
         Log::Warning("[IAPItem] No IAPItem registered for product Id: {}", productId);
-    OnPurchaseSuccess.Raise(productId);
-    const std::string offerPlace = GetLastIAPOffererName();
+    {
+        // Cleared however the subscribers end, so no later purchase reads this one's place.
+        struct Paying {
+            std::optional<std::string>& place;
+            ~Paying() { place.reset(); }
+        } paying{_paidOfferPlace = offerPlace};
+        OnPurchaseSuccess.Raise(productId);
+    }
     GameplayRecords::Instance->UpdateRecord(RecordType::IAPPurchase);
     if (sendAnalytics) {
         try {
@@ -150,8 +159,9 @@ void PurchaseManager::PurchaseCurrency(const CurrencyPack& pack)
 {
     const CurrencyRewardData& reward = *pack.CurrencyRewardData;
     HandleSecretCurrencyPurchase({pack.CurrencyRewardData}, pack.DisplayName);
-    AnalyticsController::SendCurrencyPurchaseEvent(reward.Currency(), reward.GetRewardAmount(),
-                                                   Instance->GetLastIAPOffererName());
+    AnalyticsController::SendCurrencyPurchaseEvent(
+        reward.Currency(), reward.GetRewardAmount(),
+        Instance->_paidOfferPlace.value_or(Instance->GetLastIAPOffererName()));
 }
 
 void PurchaseManager::HandleSecretCurrencyPurchase(RewardList rewards, std::string source)

@@ -5,6 +5,8 @@
 #include "game/shops/purchases/IAPItem.h"
 #include "sdk/iap/PurchaseHelper.h"
 
+#include <optional>
+
 namespace Pelanor {
 
 class BaseRemoteConfigDataBool;
@@ -97,13 +99,16 @@ protected:
 
 private:
     Routine AwaitStore();
-    void GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const std::string& productId, bool sendAnalytics);
+    void GiveRewardAfterPurchaseIsSuccessful(const IAPID& id, const std::string& productId,
+                                             const std::string& offerPlace, bool sendAnalytics);
 
     Ref<Pelanor::ShopData> m_ShopData;
     Ref<BaseRemoteConfigDataBool> m_EnableNoAds;
     std::vector<Ref<IAPItem>> m_IAPItems;
 
     std::vector<Ref<IIapPurchaseOfferer>> _IapPurchaseOfferers;
+    /// The place of the purchase whose success is being handed out, for the pack handlers it calls.
+    std::optional<std::string> _paidOfferPlace;
 };
 
 } // namespace Shops

@@ -26,7 +26,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
+    // It leaves the offer list once hidden, not as it starts to hide: the tap on a pack hides it and starts the
+    // purchase, in either order, and that purchase must still be credited to it.
+    void AfterHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
     void RemoveDisplayedPacks();
     void OnPackClicked();
     void OnNoThanksClick();
@@ -54,7 +56,8 @@ private:
     void Start() override;
     void OnDestroy() override;
     void BeforeShow() override { PurchaseManager::Instance->AddIapPurchaseOfferer(this, false); }
-    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
+    // Once hidden, for the purchase its tap starts.
+    void AfterHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
     void OnPackClicked();
     void OnNoThanksClick();
     void CancelledPurchase() { OnPurchaseCancelled.Raise(); }
@@ -77,7 +80,8 @@ public:
 
 private:
     void OnCreate() override;
-    void BeforeHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
+    // Once hidden, for the purchase its tap starts.
+    void AfterHide() override { PurchaseManager::Instance->RemoveIapPurchaseOfferer(this); }
     void Close();
 
     Ref<Button> m_CloseButton;

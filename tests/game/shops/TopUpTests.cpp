@@ -5,6 +5,7 @@
 #include "game/shops/topup/TopUpUI.h"
 #include "game/ui/ads/AdPopups.h"
 #include "sdk/core/User.h"
+#include "tests/analytics/Recorded.h"
 #include "tests/support/GameTest.h"
 
 namespace Pelanor {
@@ -219,6 +220,33 @@ TEST_F(TopUp, APackTapIsReportedBeforeTheStoresCancel)
         player.Advance(0.6);
         EXPECT_EQ(heard.back(), "no thanks");
         EXPECT_NE(PurchaseManager::Instance->GetLastIAPOffererName(), "DiamondTopUpUI") << "it leaves as it hides";
+    });
+}
+
+// The popup has closed long before the store answers, and the shop beneath, if any, is not what sold the pack.
+TEST_F(TopUp, APurchaseIsCreditedToThePopupThatClosedBeforeTheStoreAnswered)
+{
+    Start([](Player& player) {
+        for (const std::string pack : {"Diamond Top-up/Small/Buy", "Diamond Top-up/Bundle/Buy"}) {
+            TopUpUI::Offer(Money().DiamondCurrency, 10);
+            player.Advance(0.6);
+            player.Tap(pack);
+            player.Advance(0.6);
+            ASSERT_FALSE(DiamondTopUpUI::Instance->IsVisible()) << pack;
+            EXPECT_EQ(PurchaseManager::Instance->GetLastIAPOffererName(), "Unknown") << "it has left the list";
+            player.Tap("Simulated Store/Accept");
+            player.Tap("Reward Panel/Collect", 6);
+            player.Advance(2);
+        }
+        std::vector<std::string> credited;
+        for (const std::string& name : EventNames(Services::DesignEvents::Backend))
+            if (name.starts_with("IAP:") || name.starts_with("CurrencyPurchase:"))
+                credited.push_back(name);
+        ASSERT_EQ(credited.size(), 3u) << "two store purchases, one of them a currency pack";
+        for (const std::string& name : credited)
+            EXPECT_TRUE(name.starts_with("IAP:") ? name.find(":DiamondTopUpUI:XPLevel_") != std::string::npos
+                                                 : name.ends_with(":DiamondTopUpUI"))
+                << name;
     });
 }
 
