@@ -24,7 +24,6 @@ class ScrollItemComponent : public Component {
 
 public:
     virtual Ref<RectTransform> GetRect();
-    void SetRect(Ref<RectTransform> rect) { m_Rect = rect; }
     virtual void OnSpawn();
     virtual void OnDespawn();
 
@@ -32,6 +31,7 @@ public:
     void SetDataIndex(int index) { _dataIndex = index; }
     int CachedItemType() const { return _cachedItemType; }
     void SetCachedItemType(int itemType) { _cachedItemType = itemType; }
+    void SetRect(Ref<RectTransform> rect) { m_Rect = rect; }
     /// Keeps the data, then tells the index listeners and the data listeners.
     void UpdateData(std::any data);
     template<class T>
@@ -110,8 +110,8 @@ public:
     int TotalItemCount() const { return _itemTypes ? Count(*_itemTypes) : 0; }
     int VisibleItemCount() const { return Count(_visibleItems); }
     bool IsScrolling() const { return _isScrolling; }
-    bool IsInitialized() const { return _isInitialized; }
     Vec2 ScrollPosition() const;
+    bool IsInitialized() const { return _isInitialized; }
     const std::vector<Ref<ScrollItemComponent>>& VisibleItems() const { return _visibleItems; }
     int LoopContentMultiplier() const { return _loopContentMultiplier; }
 
@@ -131,8 +131,6 @@ public:
     virtual void ScrollToIndex(int index, bool animated);
     virtual void ScrollToTop(bool animated) { ScrollToIndex(0, animated); }
     virtual void ScrollToBottom(bool animated);
-    void ScrollReset();
-    void SetScrollPosition(Vec2 position);
 
     ECrossAxisAlignment GetCrossAxisAlignment() const { return _crossAxisAlignment; }
     void SetCrossAxisAlignment(ECrossAxisAlignment alignment);
@@ -150,6 +148,8 @@ public:
     void RegisterTemplates(const TemplateMap* templateMap);
     void UnregisterTemplate(int itemType) { _runtimeTemplateMap.erase(itemType); }
     void ClearRuntimeTemplates() { _runtimeTemplateMap.clear(); }
+    void ScrollReset();
+    void SetScrollPosition(Vec2 position);
 
     // Offered as they are.
     float SignedScrollPosition() const;
@@ -157,12 +157,6 @@ public:
     Vec2 ConvertNormalizedPosition(Vec2 position) const;
     Vec2 ConvertNormalizedSize(Vec2 size) const;
     bool CheckAndWrapContentPosition();
-
-    Event<int> OnItemClicked;
-    Event<> OnScrollStarted;
-    Event<> OnScrollEnded;
-    Event<int> OnItemBecameVisible;
-    Event<int> OnItemBecameInvisible;
 
     // Settings
     OptionalRef<Engine::ScrollView> _scrollRect;
@@ -270,6 +264,13 @@ private:
     std::vector<Ref<ScrollItemComponent>> _tempMeasureItems;
     std::unordered_map<int, float> _reusableItemScales, _reusableItemCenters;
     DataSource _getDataItem;
+
+public:
+    Event<int> OnItemClicked;
+    Event<> OnScrollStarted;
+    Event<> OnScrollEnded;
+    Event<int> OnItemBecameVisible;
+    Event<int> OnItemBecameInvisible;
 };
 
 } // namespace Orvanta::UI::ScrollView
