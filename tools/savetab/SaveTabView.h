@@ -24,13 +24,13 @@ public:
     ENGINE_NESTED_ENUM(Page, Slots = 0, Presets = 1, Transfer = 2, Tools = 3);
     ENGINE_NESTED_ENUM(ImportSource, Clipboard = 0, Web = 1);
 
-    static std::string FormatSize(int64_t bytes);
     static std::string LoadConfirmMessage(const std::string& what);
 
     void Build();
     void Rebuild();
     void ShowPage(Page page);
     void SetStatus(const std::string& message, bool isError);
+    static std::string FormatSize(int64_t bytes);
     bool IsPending(ImportSource source) const { return _pendingImportJson && _pendingImportSource == source; }
     bool Locked() const { return SaveTabActions::IsRestartPending(); }
     Page CurrentPage() const { return _page; }

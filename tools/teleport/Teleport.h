@@ -47,12 +47,12 @@ public:
     /// The one to use: the first registered that is still active, after a rescan when none is.
     static Ref<Teleporter> Instance();
     static const std::vector<Ref<Teleporter>>& Active() { return s_ActiveTeleporters; }
-    static void ResetRegistry() { s_ActiveTeleporters.clear(); }
 
     Ref<Object> TeleportSource() const override;
     void TeleportTo(Vec3 position) override;
     /// One per object: with two, which one moves it would depend on their order.
     void Validate(Problems& problems) const override;
+    static void ResetRegistry() { s_ActiveTeleporters.clear(); }
 
 protected:
     void OnCreate() override { ResolveTeleportable(); }

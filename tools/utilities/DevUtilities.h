@@ -44,8 +44,8 @@ public:
 /// Markers for fields in the editor's inspector; at run time they mean nothing.
 namespace Pelanor::Attributes {
 
+struct XPLevelAttribute {};
 struct AutoChapterIdAttribute {};
 struct RemoteConfigKeyAttribute {};
-struct XPLevelAttribute {};
 
 } // namespace Pelanor::Attributes
