@@ -4,7 +4,7 @@
 #include "engine/text/Text.h"
 #include "sdk/ads/AdManager.h"
 
-namespace Orvanta {
+namespace Orvanta::Ads {
 
 REGISTER(AdTestUI, _log, OnClearLog, OnClose, OnShowBanner, OnHideBanner, OnShowInterstitial, OnShowRewardVideo);
 
@@ -72,4 +72,4 @@ void AdTestUI::OnShowRewardVideo()
     AdManager::ShowRewardedVideo({this, onComplete}, "", true, 5);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Ads

@@ -8,6 +8,8 @@ class Text;
 
 namespace Orvanta {
 
+namespace Ads {
+
 /// A developers' overlay that calls the ad manager directly, past the interstitial rules.
 class AdTestUI : public Component {
     ENGINE_TYPE(AdTestUI, Component)
@@ -30,5 +32,9 @@ private:
     static inline Ref<AdTestUI> _it;
     Ref<Text> _log;
 };
+
+} // namespace Ads
+
+using Ads::AdTestUI;
 
 } // namespace Orvanta

@@ -15,7 +15,7 @@
 #include "game/ui/ads/AdButton.h"
 #include "game/world/cargo/CargoStorage.h"
 
-namespace Pelanor {
+namespace Pelanor::UI {
 
 REGISTER(RareItemCollectUI, m_AdOpenFree, m_GetText, GetLabel, m_TapToContinue, m_ItemName, m_QuantityText,
          QuantityLabel, m_RewardCardUI, m_ItemHeaderCanvasGroup, m_ItemNameCanvasGroup, m_QuantityCanvasGroup,
@@ -158,4 +158,4 @@ void RareItemCollectUI::AfterHide()
     Time::SetScale(1);
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI

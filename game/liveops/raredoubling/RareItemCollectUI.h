@@ -20,6 +20,8 @@ class RewardClaimCardView;
 }
 using ObjectiveSystem::RewardClaimCardView;
 
+namespace UI {
+
 /// Presents a rare find with the game paused, and offers a second one of it for an ad.
 class RareItemCollectUI : public UIPanel {
     ENGINE_TYPE(RareItemCollectUI, UIPanel)
@@ -68,5 +70,9 @@ private:
     bool _isShowing = false;
     Sequence _reveal;
 };
+
+} // namespace UI
+
+using UI::RareItemCollectUI;
 
 } // namespace Pelanor

@@ -17,8 +17,12 @@ namespace Data {
 class WeaponPackOfferData;
 }
 using Data::WeaponPackOfferData;
+namespace UI {
 class WeaponTryOutPanel;
 class WeaponTryoutTimerUI;
+} // namespace UI
+using UI::WeaponTryOutPanel;
+using UI::WeaponTryoutTimerUI;
 
 namespace Controllers {
 

@@ -9,7 +9,7 @@
 #include "game/liveops/packs/WeaponPack.h"
 #include "game/ui/ads/AdButton.h"
 
-namespace Pelanor {
+namespace Pelanor::UI {
 
 REGISTER(WeaponTryOutPanel, m_GetButton, m_NoThanksButton, m_DurationText, m_WeaponNameText, m_AttackDamageText,
          m_SimpleCardView, m_ShineObject, m_TimerPanel, m_FreeModeButtonSprite, m_ButtonPopupScale,
@@ -219,4 +219,4 @@ void WeaponTryoutTimerUI::HideTimer()
     PlayHide();
 }
 
-} // namespace Pelanor
+} // namespace Pelanor::UI

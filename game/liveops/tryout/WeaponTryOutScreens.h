@@ -16,6 +16,8 @@ class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
 
+namespace UI {
+
 /// Offers to lend a pack's weapon for an ad, and after a refusal for nothing. It only reports the presses.
 class WeaponTryOutPanel : public UIPanel {
     ENGINE_TYPE(WeaponTryOutPanel, UIPanel)
@@ -95,5 +97,10 @@ private:
     bool _mIsTimerActive = false;
     OptionalRef<Sprite> _mWeaponIconSprite;
 };
+
+} // namespace UI
+
+using UI::WeaponTryOutPanel;
+using UI::WeaponTryoutTimerUI;
 
 } // namespace Pelanor
