@@ -22,22 +22,38 @@ public:
     Ref<ICollectibleItemData> GetCollectibleItemData() const;
     /// The item, if that is a currency.
     Ref<Pelanor::Currency> GetCurrency() const;
-    void SetCurrency(Ref<Pelanor::Currency> currency) { Currency = currency; }
 
     // The split into pickups. Without a custom one, each unit is a pickup.
-    bool UseCustomDrop() const { return m_UseCustomDrop; }
-    void SetUseCustomDrop(bool use) { m_UseCustomDrop = use; }
-    void SetCustomDropValues(int singleDropCount, int bundleDropCount, int cargoSpace);
-    /// Shares the amount and the cargo space out again; a bundle is worth ten singles.
-    void SetDropRelatedValues();
     int SingleDropCount() const;
     int BundleDropCount() const { return m_UseCustomDrop ? m_BundleDropCount : 0; }
     int64_t AmountInSingleDrop() const { return m_UseCustomDrop ? m_AmountInSingleDrop : 1; }
     int64_t AmountInBundleDrop() const { return m_UseCustomDrop ? m_AmountInBundleDrop : 0; }
     int CargoForSingleDrop() const { return m_UseCustomDrop ? m_CargoForSingleDrop : 1; }
     int CargoForBundleDrop() const { return m_UseCustomDrop ? m_CargoForBundleDrop : 0; }
+    bool UseProbability() const { return m_UseProbability; }
+    float Probability() const { return m_Probability; }
+    bool UseCustomDrop() const { return m_UseCustomDrop; }
+
+    bool CanDrop() const;
+    /// Rolls the chance, which advances the pity counter of the last provider and this id.
+    bool CanDropItNow(std::string_view uniqueId) const;
+    /// Rolls, then drops; tells whether the roll passed. The pickups still come if the entry is gone by then.
+    bool ProcessDroppableItem(Ref<ICollectibleProvider> provider, std::string_view uniqueId, Vec3 origin,
+                              float angleRange, Vec2 distanceRange, float yOffset = 0);
     bool TakesCargoSpace() const;
     int64_t GetCargoSpace() const;
+    void SetCustomDropValues(int singleDropCount, int bundleDropCount, int cargoSpace);
+    DroppableItemContainer ShallowClone() const { return *this; }
+    DroppableItemContainer CreateScaledClone(float multiplier) const;
+    /// Shares the amount and the cargo space out again; a bundle is worth ten singles.
+    void SetDropRelatedValues();
+    void SetCurrency(Ref<Pelanor::Currency> currency) { Currency = currency; }
+    void SetUseCustomDrop(bool use) { m_UseCustomDrop = use; }
+    void AutoCollectItem(Ref<ICollectibleItemData> item, int64_t value) const;
+    /// Static, as a throw may still be on its way when the entry that made it is gone.
+    static void DropItem(Ref<BaseCollectible> pickup, Ref<ICollectibleProvider> provider, Vec3 origin,
+                         float groundHeight, float angleRange, Vec2 distanceRange, float yOffset, int64_t value,
+                         int64_t cargoSpace);
 
     /// What one pickup carries, and when it is thrown.
     struct Pickup {
@@ -48,23 +64,6 @@ public:
     };
     /// Singles first. The last pickup takes whatever is left.
     std::vector<Pickup> SplitIntoPickups() const;
-
-    DroppableItemContainer ShallowClone() const { return *this; }
-    DroppableItemContainer CreateScaledClone(float multiplier) const;
-
-    bool UseProbability() const { return m_UseProbability; }
-    float Probability() const { return m_Probability; }
-    bool CanDrop() const;
-    /// Rolls the chance, which advances the pity counter of the last provider and this id.
-    bool CanDropItNow(std::string_view uniqueId) const;
-    /// Rolls, then drops; tells whether the roll passed. The pickups still come if the entry is gone by then.
-    bool ProcessDroppableItem(Ref<ICollectibleProvider> provider, std::string_view uniqueId, Vec3 origin,
-                              float angleRange, Vec2 distanceRange, float yOffset = 0);
-    void AutoCollectItem(Ref<ICollectibleItemData> item, int64_t value) const;
-    /// Static, as a throw may still be on its way when the entry that made it is gone.
-    static void DropItem(Ref<BaseCollectible> pickup, Ref<ICollectibleProvider> provider, Vec3 origin,
-                         float groundHeight, float angleRange, Vec2 distanceRange, float yOffset, int64_t value,
-                         int64_t cargoSpace);
 
     void ReadFrom(const Node& node, LoadContext& context);
 
