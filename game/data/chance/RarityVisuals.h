@@ -20,8 +20,8 @@ struct RarityVisualData {
     FIELDS(TagSprite, m_Color, m_SecondaryColor, m_Label)
 };
 
-using RarityVisualDataMap = PersistedDictionary<Rarity, RarityVisualData>;
 using RaritySpriteMap = PersistedDictionary<Rarity, Ref<Sprite>>;
+using RarityVisualDataMap = PersistedDictionary<Rarity, RarityVisualData>;
 
 /// The colours, tag and name of each rarity.
 class RarityInfoProvider : public Asset {

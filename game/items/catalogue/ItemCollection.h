@@ -28,16 +28,15 @@ class ItemCollection : public ScriptableSingletonBase<ItemCollection> {
 public:
     using ItemTypeLocalization = PersistedDictionary<ItemTypes, LocalizedString>;
 
-    void Initialize() { UpdateRarityTable(); }
-    void UpdateRarityTable();
-    /// One of the rarity's items that the player's level allows; none when there is no such item.
-    Ref<ItemData> PickUnlockedItem(Rarity rarity, RandomSource& random) const;
-
     bool IsDamageAffinityEnabled() const;
     LocalizedString GetLocalizedStringForItemTypes(ItemTypes type) const
     {
         return m_ItemTypeLocalizationDict.ValueOr(type);
     }
+    void UpdateRarityTable();
+    void Initialize() { UpdateRarityTable(); }
+    /// One of the rarity's items that the player's level allows; none when there is no such item.
+    Ref<ItemData> PickUnlockedItem(Rarity rarity, RandomSource& random) const;
 
     /// Writes every definition as JSON to the log, for balancing outside the game.
     void ExportAllItemsToJson() const;

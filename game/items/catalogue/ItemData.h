@@ -31,15 +31,6 @@ class ItemData : public Asset, public IDiarySubject, public ICleanupOnExitingPla
 public:
     ENGINE_NESTED_ENUM(WeaponHand, RightHand = 0, LeftHand = 1);
 
-    // Identity
-
-    /// Saved items are matched by this hash, so it must never change.
-    static int HashOf(std::string_view id);
-    int GetHashCode() const { return m_HashCode; }
-    void SetId(std::string id);
-    /// From the asset's name.
-    void GenerateId();
-
     // Display
 
     std::string LocalizedLabel() const { return m_LocalizedLabel.Get(); }
@@ -47,7 +38,6 @@ public:
     Ref<Sprite> DamageTypeIcon() const;
     int DamageTypeIconId() const;
     std::string DamageTypeLabel() const;
-    static std::string GetItemEffectShortString(ItemEffects effect);
 
     // Rules
 
@@ -57,6 +47,7 @@ public:
     bool IsUnlocked() const;
     static bool IsUnlocked(int64_t totalXp, int level);
     std::string GetRequiredXpForUnlockingInfoBox() const;
+    static std::string GetItemEffectShortString(ItemEffects effect);
     /// The component on the model's prefab, to be instantiated; none without a model.
     Ref<Weapon> GetWeapon(WeaponHand hand) const;
 
@@ -66,6 +57,15 @@ public:
     int GetCurrentProgressValue() const override;
     std::string GetLocalizedDescription() const override { return m_LocalizedDescription.Get(); }
     DiscoveryRewardTier GetDiscoveryRewardTier() const override { return m_DiscoveryRewardTier; }
+
+    // Identity
+
+    /// Saved items are matched by this hash, so it must never change.
+    static int HashOf(std::string_view id);
+    int GetHashCode() const { return m_HashCode; }
+    void SetId(std::string id);
+    /// From the asset's name.
+    void GenerateId();
 
     /// Fill, or read back, the JSON text below.
     void ExportJson();
@@ -77,14 +77,14 @@ private:
 public:
     /// Forgets the shared level, which only a save may set.
     void Cleanup() override { CurrentLevel = 1; }
-    /// A new starting rarity moves the item in the catalogue's rarity table.
-    void OnRarityChange();
     void Validate(Problems& problems) const override;
 
     // Design-time checks: false, with the reason, when the value does not fit this item.
     bool ValidateItemEffect(ItemEffects effect, std::string& message) const;
     static bool ValidateWeaponPrefab(const Prefab<>& prefab, std::string& message);
     bool ValidateRarityPerks(const Pelanor::RarityPerksData& perks, std::string& message) const;
+    /// A new starting rarity moves the item in the catalogue's rarity table.
+    void OnRarityChange();
 
     /// Generated when content leaves it out.
     std::string m_Id;

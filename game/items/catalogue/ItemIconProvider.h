@@ -40,8 +40,8 @@ class ItemIconProvider : public Asset {
 
 public:
     Ref<Sprite> GetTypeIcon(ItemTypes type) const { return m_ItemTypesSpriteMap.ValueOr(type); }
-    bool HasTypeIcon(ItemTypes type) const { return m_ItemTypesSpriteMap.contains(type); }
     Ref<Sprite> GetEffectIcon(ItemEffects effect) const { return m_ItemEffectsSpriteMap.ValueOr(effect); }
+    bool HasTypeIcon(ItemTypes type) const { return m_ItemTypesSpriteMap.contains(type); }
     bool HasEffectIcon(ItemEffects effect) const { return m_ItemEffectsSpriteMap.contains(effect); }
 
     DamageTypeUIStyle GetDamageTypeUIStyle(DamageType type) const { return m_DamageTypeUIStyleMap.ValueOr(type); }
@@ -53,11 +53,11 @@ public:
     RarityPerkSprites GetRarityPerkUIStyle(Rarity rarity) const { return m_RarityPerkSpriteMap.ValueOr(rarity); }
 
     Ref<Sprite> GetRewardCardTierSprite(RewardCardTier tier) const { return m_RewardCardTierSpriteMap.ValueOr(tier); }
-    bool HasRewardCardTierSprite(RewardCardTier tier) const { return GetRewardCardTierSprite(tier) != nullptr; }
     Ref<Sprite> GetBacksideRewardCardTierSprite(RewardCardTier tier) const
     {
         return m_BacksideRewardCardTierSpriteMap.ValueOr(tier);
     }
+    bool HasRewardCardTierSprite(RewardCardTier tier) const { return GetRewardCardTierSprite(tier) != nullptr; }
     bool HasBacksideRewardCardTierSprite(RewardCardTier tier) const
     {
         return GetBacksideRewardCardTierSprite(tier) != nullptr;
