@@ -32,6 +32,8 @@ namespace {
 
 using MergeKey = std::pair<Ref<ItemData>, Rarity>;
 
+const std::regex CamelCaseBoundary("([a-z])([A-Z])");
+
 bool TakesPart(const ItemRuntimeData& item) { return item.m_Rarity != Rarity::Legendary; }
 
 int HighestLevel(const ItemMergePanel::Items& items)
@@ -125,8 +127,7 @@ std::string ItemMergePanel::GetPerkValue(const RarityPerkInfo& perk)
 
 std::string ItemMergePanel::SplitCamelCase(std::string_view text)
 {
-    static const std::regex boundary("([a-z])([A-Z])");
-    return std::regex_replace(std::string(text), boundary, "$1 $2");
+    return std::regex_replace(std::string(text), CamelCaseBoundary, "$1 $2");
 }
 
 void ItemMergePanel::OnCreate()
@@ -310,6 +311,7 @@ void ItemMergePanel::MergeItems()
     inventory.SaveAvailableItems();
     inventory.SaveLevelOfSameItemInstances();
     inventory.m_EquipmentSystem.SaveEquippedItems();
+    // An equipped survivor's stats rose with its rarity; without this the player's stats stay stale.
     inventory.ItemChangedEvent.Raise({survivor});
 
     m_ConfirmButton->SetObjectActive(false);

@@ -39,40 +39,38 @@ public:
 
     static constexpr int ItemsPerMerge = 3;
     static constexpr std::string_view m_InventoryItemMergeTutorialKey = "InventoryItemMergeTutorialKey";
-    static inline bool MergeMode = false;
 
     static bool CanMerge();
     /// Also tells the rarity of which the player has most, and how many, up to three.
     static bool CanMergeByItem(Ref<ItemData> itemData, int& hasAvailableCount, Rarity& hasRarity);
-    /// Three items of the lowest rarity, then type, that can be merged, or none.
-    static Items GetItemCardsToMerge();
-    static Items GetItemCardsToMergeByItem(Ref<ItemData> itemData);
-
     void PrepareForMerge();
     void ResetMergeMode();
     void OnItemClicked(const ItemClickEventArgs& click);
-    void ItemCardViewClicked(const ItemClickEventArgs& click);
     void AddItemToMergeSlots(OwnedItem item);
     void RemoveItemFromMergeSlot(OwnedItem item);
+    void ItemCardViewClicked(const ItemClickEventArgs& click);
+    /// Three items of the lowest rarity, then type, that can be merged, or none.
+    static Items GetItemCardsToMerge();
+    static Items GetItemCardsToMergeByItem(Ref<ItemData> itemData);
     void OnAutoMergeButtonClick();
     void AutoMerge();
     void MergeItems();
-    /// Filters and orders the inventory's cards for what slot 0 holds.
-    void ArrangeGrid();
-    Items SourceItems() const;
-    void OnFilterChanged(ItemTypes) {}
+    /// Ascends the first equipped item, or the first, and removes the other two. Gives the survivor.
+    OwnedItem MergeInternal(const Items& items);
+    void UpdateDetailPanelState();
+    void ChosenFirstItem();
+    void UpdateTierStatDisplay(int targetLevel);
+    void DisplayPerkAndStatInfo(const ItemRuntimeData& item);
 
     /// The number of a single-value perk, "0" for any other kind.
     static std::string GetPerkValue(const RarityPerkInfo& perk);
     /// "StatHealth" reads "Stat Health".
     static std::string SplitCamelCase(std::string_view text);
+    void OnFilterChanged(ItemTypes) {}
 
-    /// Ascends the first equipped item, or the first, and removes the other two. Gives the survivor.
-    OwnedItem MergeInternal(const Items& items);
-    void ChosenFirstItem();
-    void UpdateDetailPanelState();
-    void DisplayPerkAndStatInfo(const ItemRuntimeData& item);
-    void UpdateTierStatDisplay(int targetLevel);
+    /// Filters and orders the inventory's cards for what slot 0 holds.
+    void ArrangeGrid();
+    Items SourceItems() const;
 
 private:
     void OnCreate() override;
@@ -97,6 +95,9 @@ private:
     ItemSorter::SortBy _previousSortMode = ItemSorter::SortBy::Part;
     /// The rounded value of slot 0's item, not a level.
     int _tempCurrentLevel = 0;
+
+public:
+    static inline bool MergeMode = false;
 };
 
 } // namespace Pelanor
