@@ -13,7 +13,7 @@ constexpr float RingSeconds = 0.3f;
 
 REGISTER(WaitToUnlockTimerUI, m_InitialPosition, m_TargetPosition, m_TargetScale, m_CanvasGroup, m_TimerParent);
 REGISTER(WaitToUnlock, m_Timer, m_FillImage, m_FillSpeed, m_NeededTimeToComplete, m_TriggerEventLauncher, m_Sfx,
-         m_OnEnterTriggerEventLauncher, m_OnExitTriggerEventLauncher);
+         OnTimerCompleteEvent, m_OnEnterTriggerEventLauncher, m_OnExitTriggerEventLauncher);
 
 void WaitToUnlockTimerUI::OnCreate()
 {
