@@ -16,9 +16,9 @@ public:
     void Initialize();
     bool IsFocusComplete() const;
     void CompleteFocus();
-    void UnlockMarket();
     bool IsMarketUnlocked() const;
     bool CanInteract() const override { return IsMarketUnlocked(); }
+    void UnlockMarket();
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
 private:

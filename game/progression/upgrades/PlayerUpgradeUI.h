@@ -21,21 +21,16 @@ class PlayerUpgradeUI : public UIPanel, public IIapPurchaseOfferer {
     ENGINE_TYPE(PlayerUpgradeUI, UIPanel)
 
 public:
-    static constexpr int CurrencyLabelsPerRow = 4;
-
     static inline Ref<PlayerUpgradeUI> Instance;
-
-    bool IsUnlocked() const;
-    void UpdateCurrencyLabels();
-    std::string GetIAPOffererName() const override { return "Player Upgrade"; }
-
-    // For tutorials
 
     std::vector<Ref<UpgradeStatItemPlayer>> GetUpgradeStatItemPlayerList() const;
     Ref<Button> GetFirstItemButton() const;
-    Ref<Button> CloseButton() const { return m_CloseButton; }
     /// Whether a tap beside the popup closes it.
     void SetModalVisibilityOnClick(bool closes);
+    bool IsUnlocked() const;
+    std::string GetIAPOffererName() const override { return "Player Upgrade"; }
+    void UpdateCurrencyLabels();
+    Ref<Button> CloseButton() const { return m_CloseButton; }
 
 private:
     void OnCreate() override;
@@ -51,6 +46,7 @@ private:
     Ref<PlayerUpgradeData> m_PlayerData;
     std::vector<Ref<CurrencyLabelSimple>> m_CurrencyLabels;
     Ref<LayoutGroup> m_CurrencyLabelLayoutGroup;
+    static constexpr int CurrencyLabelsPerRow = 4;
     bool m_OnlyShowRequiredCurrencies = true;
     Ref<RectTransform> m_PopupRect;
     Ref<RectTransform> m_ScrollViewRect;

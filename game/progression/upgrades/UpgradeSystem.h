@@ -16,9 +16,6 @@ class UpgradeStatItemPlayer;
 class UpgradeSystem : public Component {
     ENGINE_TYPE(UpgradeSystem, Component)
 
-public:
-    Ref<PlayerUpgradeData> PlayerData() const { return m_PlayerData; }
-
 private:
     void Start() override;
 
@@ -30,6 +27,7 @@ private:
 public:
     bool IsInitialized = false;
     Event<> OnInitialize;
+    Ref<PlayerUpgradeData> PlayerData() const { return m_PlayerData; }
 };
 
 } // namespace Pelanor
