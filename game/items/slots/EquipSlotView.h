@@ -25,13 +25,13 @@ class EquipSlotView : public Component {
 
 public:
     void SetSlotConfigData(EquipSlotConfig* slot);
-    EquipSlotConfig* GetConfig() const { return EquipSlotConfigData; }
 
-    // These change only what it shows.
+    // The view only; none of these touch the equipment.
 
     void EquipItem(OwnedItem item);
     void UnEquipItem();
     void RefreshUI();
+    EquipSlotConfig* GetConfig() const { return EquipSlotConfigData; }
     void UpdateView();
 
     void SetLevelUnlockNo(int level);
