@@ -20,6 +20,13 @@ class LevelFailedUI : public UIPanel {
         m_RestartButton->OnClick.Subscribe(this, &LevelFailedUI::Restart);
     }
 
+    void OnDestroy() override
+    {
+        UIPanel::OnDestroy();
+        if (LevelController::Instance)
+            LevelController::Instance->GameStateChangeEvent.UnsubscribeAll(this);
+    }
+
     void Restart()
     {
         Tween::KillAll();
