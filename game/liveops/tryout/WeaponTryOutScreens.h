@@ -83,8 +83,6 @@ public:
     float CurrentTime() const { return _mCurrentTime; }
     float TimerDuration() const { return _mTimerDuration; }
 
-    Event<> OnTimerEnd;
-
 private:
     void Update() override;
     void RefreshBar();
@@ -96,6 +94,9 @@ private:
     float _mCurrentTime = 0;
     bool _mIsTimerActive = false;
     OptionalRef<Sprite> _mWeaponIconSprite;
+
+public:
+    Event<> OnTimerEnd;
 };
 
 } // namespace UI
