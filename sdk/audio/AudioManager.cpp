@@ -6,7 +6,7 @@
 #include "sdk/util/ObjectUtil.h"
 #include "services/audio/AudioFocus.h"
 
-namespace Orvanta {
+namespace Orvanta::Core::Audio {
 namespace {
 
 namespace AudioFocus = Services::AudioFocus;
@@ -174,7 +174,7 @@ void AudioManager::CreateSources(int sfxSourceCount)
 {
     _listener = SceneObject::Create("Listener", GetTransform())->AddComponent<AudioListener>();
     _bgm = CreateSource("BGM", GetTransform());
-    _bgm->Bus = Audio::MusicBus;
+    _bgm->Bus = Engine::Audio::MusicBus;
     _bgm->Priority = 200;
 
     const Ref<Transform> pool = SceneObject::Create("SFXPool", GetTransform())->GetTransform();
@@ -264,4 +264,4 @@ Routine AudioManager::CoroutineListener_AutoPositioning(Ref<Transform> target)
     }
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core::Audio

@@ -8,6 +8,7 @@
 #include <variant>
 
 namespace Orvanta {
+namespace Core::Audio {
 
 /// The SDK's own player: one music source and a pool of effect sources. It is created by its first use.
 class AudioManager : public Component {
@@ -84,5 +85,9 @@ private:
     RoutineHandle _listenerRoutine;
     int _lastPlayedIndex = -1;
 };
+
+} // namespace Core::Audio
+
+using Core::Audio::AudioManager;
 
 } // namespace Orvanta

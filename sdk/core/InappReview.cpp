@@ -2,8 +2,8 @@
 
 #include "analytics/sdk/AnalyticsManager.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 void InappReview::Show() { AnalyticsManager::Instance().VerboseEvent().Send("prompt_ratings"); }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

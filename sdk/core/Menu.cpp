@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 
 REGISTER(Menu);
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

@@ -3,7 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "services/notifications/Notifications.h"
 
-namespace Orvanta {
+namespace Orvanta::Core {
 namespace {
 
 namespace Notifications = Services::Notifications;
@@ -71,4 +71,4 @@ void MobileNotificationRegister::PrintLog(std::string_view function, std::string
     Log::Info("[Orvanta.MobileNotiRegister.{}] {}", function, text);
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Core

@@ -4,6 +4,7 @@
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
+namespace Core {
 
 struct NotificationMessage {
     std::string title;
@@ -29,5 +30,10 @@ public:
 private:
     static void PrintLog(std::string_view function, std::string_view text);
 };
+
+} // namespace Core
+
+using Core::MobileNotificationRegister;
+using Core::NotificationMessage;
 
 } // namespace Orvanta

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "sdk/util/OverTime.h"
 
-namespace Orvanta {
+namespace Orvanta::Util::SimpleTF {
 namespace {
 
 using enum SimpleTransformer2::EOption;
@@ -325,4 +325,4 @@ void SimpleTransformer::ChangeLocalScale(Key key, Key curveKey, float duration, 
                  Timing{curveKey, duration, delay});
 }
 
-} // namespace Orvanta
+} // namespace Orvanta::Util::SimpleTF

@@ -4,6 +4,7 @@
 #include "sdk/Prelude.h"
 
 namespace Orvanta {
+namespace Util::SimpleTF {
 
 /// Marks its object as an anchor that a transformer can move things to.
 class SimpleTransformInfo : public Component {
@@ -127,5 +128,11 @@ private:
     std::vector<CurveInfo> _curves;
     RoutineHandle _coChangePosition, _coChangeRotataion, _coChangeScale;
 };
+
+} // namespace Util::SimpleTF
+
+using Util::SimpleTF::SimpleTransformer;
+using Util::SimpleTF::SimpleTransformer2;
+using Util::SimpleTF::SimpleTransformInfo;
 
 } // namespace Orvanta
