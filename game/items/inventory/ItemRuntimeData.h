@@ -51,12 +51,12 @@ public:
     bool IsUpgradable(bool* maxLevelReached = nullptr) const;
     /// Null when there is no next level.
     const std::vector<PriceInfo>* GetNextUpgradeCost() const;
-    /// Takes the tier the next level costs again.
-    void DetermineNextUpgradeTier() const;
     bool CanAffordToUpgrade() const;
     bool Upgrade();
     /// Buys as many levels as the player can pay for.
     bool UpgradeMax();
+    /// Takes the tier the next level costs again.
+    void DetermineNextUpgradeTier() const;
     /// To the next rarity, if there is one. The caller saves.
     void Ascend();
     /// Counts upgrades in the gameplay records.
