@@ -41,11 +41,9 @@ public:
     void AddItem(Ref<ItemData> definition, int level, Rarity rarity);
     void AddItem(OwnedItem item);
     void RemoveItem(OwnedItem item);
-    bool HasItem(Ref<ItemData> definition) const;
-    int GetTotalNewItems() const;
     void ClearAllNewFlags();
-    /// Presents a find; the pickup adds the item itself.
-    void OnItemCollected(const InventoryItemCollectibleData& collected) const;
+    int GetTotalNewItems() const;
+    bool HasItem(Ref<ItemData> definition) const;
 
     // Shared levels; these do nothing while `m_UseSameLevelForSameItemInstances` is off.
 
@@ -55,6 +53,9 @@ public:
 
     void FireItemUpgradedEvent(OwnedItem item) const { ItemUpgradedEvent.Raise({std::move(item)}); }
     void InvokeNewItemEvent() const { NewItemEvent.Raise(); }
+
+    /// Presents a find; the pickup adds the item itself.
+    void OnItemCollected(const InventoryItemCollectibleData& collected) const;
 
     // For developers
 
