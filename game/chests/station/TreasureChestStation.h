@@ -42,8 +42,8 @@ public:
     /// As if the crab had arrived, but raises nothing.
     void ShowUI();
     void HideUI();
-    void DisplayChestOpenerUI();
     void HideChestOpenerUI();
+    void DisplayChestOpenerUI();
     void SpawnBody();
     void ToggleTimerVisibility(bool visible);
 
