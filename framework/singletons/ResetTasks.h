@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 namespace Kestra {
+namespace ResetAndCleanupUtilities {
 
 /// A named way to wipe some saved state, for developer tools.
 class ResetTask {
@@ -49,5 +50,12 @@ public:
 
     static inline std::vector<ResetTask> ResetTasks;
 };
+
+} // namespace ResetAndCleanupUtilities
+
+using ResetAndCleanupUtilities::ICleanupOnExitingPlaymode;
+using ResetAndCleanupUtilities::ResetTask;
+using ResetAndCleanupUtilities::ResetTasksList;
+namespace CleanUpOnExitingPlayModeExtensionMethods = ResetAndCleanupUtilities::CleanUpOnExitingPlayModeExtensionMethods;
 
 } // namespace Kestra

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Orvanta {
+namespace Util {
 
 class IPoolObject;
 
@@ -24,5 +25,10 @@ public:
     virtual void OnReturn() {}
     virtual void OnTerminate() {}
 };
+
+} // namespace Util
+
+using Util::IPoolBase;
+using Util::IPoolObject;
 
 } // namespace Orvanta

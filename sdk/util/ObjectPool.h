@@ -3,6 +3,7 @@
 #include "sdk/util/PoolBase.h"
 
 namespace Orvanta {
+namespace Util {
 
 /// A pool of clones of one component's object. A reused clone arrives switched off.
 template<class T>
@@ -34,5 +35,9 @@ private:
             Destroy(item->GetSceneObject());
     }
 };
+
+} // namespace Util
+
+using Util::ObjectPool;
 
 } // namespace Orvanta

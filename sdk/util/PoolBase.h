@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 namespace Orvanta {
+namespace Util {
 
 /// Keeps up to `Capacity` items, handed out or waiting. `Item` is a `Ref` or a `std::shared_ptr`. Errors in hooks, the
 /// generator or the terminator are logged, and the pool stays consistent.
@@ -229,5 +230,9 @@ private:
     const Generator generator;
     const Terminator terminator;
 };
+
+} // namespace Util
+
+using Util::PoolBase;
 
 } // namespace Orvanta
