@@ -41,12 +41,12 @@ public:
     bool HasCurrentTargetInsideDetector() const { return IsTargetInsideAnyDetector(CurrentTarget); }
     bool IsTargetInsideAnyDetector(Ref<PlayerEntity> target) const;
     void SetTarget(Ref<PlayerEntity> target);
-    void OnTargetEntityDead() { SetTarget(nullptr); }
 
     /// For hiding; the next calm state restores it.
     void ShortenSphereColliderToAvoidDetection();
     void SetBodyDetectorsActive(bool active);
     void SetFlightGroundDetectorActive(bool active);
+    void OnTargetEntityDead() { SetTarget(nullptr); }
     Ref<Kestra::TriggerEventLauncher> TriggerEventLauncher() const { return m_TriggerEventLauncher; }
     /// For content tools: takes the sphere's present shape as the alerted one.
     void GetCurrentColliderInfo();

@@ -10,17 +10,18 @@ namespace Characters::Enemy::FSM::States {
 class EnemyMeleeAttackState : public EnemySimpleAttackState {
     ENGINE_TYPE(EnemyMeleeAttackState, EnemySimpleAttackState)
 
-public:
-    void ApplyDamage();
-
 protected:
     void RegisterForAnimEvents() override;
     bool CanStartThisAttack() override { return IsWithingAttackAngle(false); }
     bool IsWithinAttackRange() const override { return IsWithinAttackRange(true, false); }
 
+public:
+    void ApplyDamage();
+
+protected:
+    void ApplyDamage_AnimEvent() { ApplyDamage(); }
     bool IsWithinAttackRange(bool useAttackStartRange, bool useHitGraceRange) const;
     bool IsWithingAttackAngle(bool useExtraAngle) const;
-    void ApplyDamage_AnimEvent() { ApplyDamage(); }
 
     float m_AttackAngle = 20;
     float m_ExtraAttackAngleAfterAttack = 15;
