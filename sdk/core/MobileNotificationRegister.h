@@ -23,12 +23,10 @@ public:
     static void CancelAllNotifications();
     static void RegistNotification_Device(const std::string& title, const std::string& msg, DateTime time);
     static void RegistNotification_Android(const std::string& title, const std::string& msg, DateTime time);
+    static void PrintLog(std::string_view function, std::string_view text);
 
     static inline std::vector<NotificationMessage> notificationMessageList;
     static inline bool isInitialized = true;
-
-private:
-    static void PrintLog(std::string_view function, std::string_view text);
 };
 
 } // namespace Core
