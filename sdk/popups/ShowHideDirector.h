@@ -17,9 +17,9 @@ class ShowHideDirector : public Component {
     ENGINE_TYPE(ShowHideDirector, Component)
 
 public:
+    void SetDuration(float seconds) { _duration = seconds; }
     /// Takes the hidden pose, without counting as a request.
     void Init();
-    void SetDuration(float seconds) { _duration = seconds; }
     // Asking for the state that was last asked for does nothing, and never calls back. An interrupted animation does.
     void Show(Action done = {}, bool immediately = false) { Request(true, done, immediately); }
     void Hide(Action done = {}, bool immediately = false) { Request(false, done, immediately); }
