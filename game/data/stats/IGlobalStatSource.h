@@ -8,6 +8,8 @@ namespace Pelanor {
 /// Gets the upgraded stat, or none when several changed.
 using StatUpgradeDelegate = Callback<Ref<UpgradableStatSo>>;
 
+namespace Data {
+
 /// Something that feeds the player's stats: an upgrade set, or the research tree.
 class IGlobalStatSource {
 public:
@@ -20,5 +22,9 @@ public:
     virtual void SubscribeStatChanged(const StatUpgradeDelegate& handler) = 0;
     virtual void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) = 0;
 };
+
+} // namespace Data
+
+using Data::IGlobalStatSource;
 
 } // namespace Pelanor

@@ -45,6 +45,7 @@ class StatsManager : public ScriptableSingletonBase<StatsManager>, public IClean
     ENGINE_TYPE(StatsManager, Asset)
 
 public:
+    // Declared outside the manager so that the many headers keyed by it need not include the manager.
     using StatsType = Pelanor::StatsType;
 
     void CalculateStats();

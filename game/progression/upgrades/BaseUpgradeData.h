@@ -13,6 +13,7 @@ class BaseUpgradeData : public Asset, public ICleanupOnExitingPlaymode {
     ENGINE_TYPE(BaseUpgradeData, Asset)
 
 public:
+    // Declared beside the stat source contract, which cannot include this class.
     using StatUpgradeDelegate = Pelanor::StatUpgradeDelegate;
 
     /// Builds `UpgradableStats` anew and loads each of them.
