@@ -13,15 +13,15 @@ class UIController : public Component {
 public:
     static inline Ref<UIController> Instance;
 
-    void Show() { SetObjectActive(true); }
-    void Hide() { SetObjectActive(false); }
     /// The cargo panel as well.
-    void ShowAllUI() { SetAllActive(true); }
     void HideAllUI() { SetAllActive(false); }
+    void ShowAllUI() { SetAllActive(true); }
+    void Hide() { SetObjectActive(false); }
+    void Show() { SetObjectActive(true); }
     /// The HUD stays hidden while any request remains.
     void HideHud(Ref<Object> requester);
     void ShowHud(Ref<Object> requester);
-    /// Whether some request keeps the HUD hidden.
+    // Beyond show and hide: the HUD cover must not leave its words readable under a HUD that requests keep hidden.
     bool IsHudHidden() const;
 
 private:
