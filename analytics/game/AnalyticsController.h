@@ -17,7 +17,10 @@ namespace RewardData {
 class IRewardData;
 }
 using RewardData::IRewardData;
+namespace Data {
 class PowerUpData;
+}
+using Data::PowerUpData;
 namespace StatBoosters {
 class StatBooster;
 } // namespace StatBoosters

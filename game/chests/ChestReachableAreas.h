@@ -9,7 +9,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 /// Lets an objective send the crab to a chest or to the station.
 class ChestReachableArea : public Component, public IReachableArea {

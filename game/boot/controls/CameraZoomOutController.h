@@ -9,7 +9,10 @@ class VirtualCamera;
 
 namespace Pelanor {
 
+namespace Data {
 class PlayerModelUpgradesData;
+}
+using Data::PlayerModelUpgradesData;
 namespace Characters::Player {
 class PlayerMovementController;
 }

@@ -16,9 +16,15 @@ namespace Characters::Player {
 class PlayerModel;
 }
 using Characters::Player::PlayerModel;
+namespace Data {
 class PlayerModelUpgradesData;
+}
+using Data::PlayerModelUpgradesData;
 class XpPanelUI;
+namespace Data {
 struct PlayerModelUpgradeData;
+}
+using Data::PlayerModelUpgradeData;
 
 namespace Characters::Player {
 

@@ -18,7 +18,10 @@ class ItemEquipmentSystem;
 namespace ItemInventorySystem {
 class ItemRuntimeData;
 }
+namespace Data {
 class PowerUpData;
+}
+using Data::PowerUpData;
 
 ENGINE_ENUM(StatDisplaySourceType, Manual = 0, FromStatData = 1);
 ENGINE_ENUM(StatValueDisplayMode, Raw = 0, Percentage = 1, Bool = 2);

@@ -6,10 +6,18 @@
 namespace Pelanor {
 
 class BaseUpgradeData;
+namespace Data {
 class BlackMarketUpgradeData;
+}
+using Data::BlackMarketUpgradeData;
+namespace Data {
 class BotAndFarmBoostData;
+}
+using Data::BotAndFarmBoostData;
 class PlayerUpgradeData;
 class ResearchTreeManager;
+
+namespace Data {
 
 /// Lists the upgrade sets.
 class AllUpgradeStatDataHolder : public ScriptableSingletonBase<AllUpgradeStatDataHolder> {
@@ -28,5 +36,9 @@ public:
     OptionalRef<Pelanor::BotAndFarmBoostData> BotAndFarmBoostData;
     OptionalRef<ResearchTreeManager> ResearchTree;
 };
+
+} // namespace Data
+
+using Data::AllUpgradeStatDataHolder;
 
 } // namespace Pelanor

@@ -6,6 +6,8 @@
 
 namespace Pelanor {
 
+namespace Data {
+
 /// A market's stats. Its level caps how many upgrades can be bought, and each tier opens stats and grants bonuses.
 class BlackMarketUpgradeData : public BaseUpgradeData, public IGlobalStatSource {
     ENGINE_TYPE(BlackMarketUpgradeData, BaseUpgradeData)
@@ -123,5 +125,10 @@ public:
 private:
     StatValues _statContributions;
 };
+
+} // namespace Data
+
+using Data::BlackMarketUpgradeData;
+using Data::BotAndFarmBoostData;
 
 } // namespace Pelanor

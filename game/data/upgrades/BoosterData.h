@@ -11,6 +11,8 @@ struct LocalizationFields;
 /// What a world booster or a blessing raises.
 ENGINE_ENUM(StatBoostType, Damage = 0, Cargo = 1, Movement = 2);
 
+namespace Data {
+
 /// The terms of one timed boost, and the keys under which a blessing of it is saved.
 class BoosterData {
 public:
@@ -66,5 +68,9 @@ private:
     const LocalizationFields* _localizationCommons = nullptr;
     bool _isInitialized = false;
 };
+
+} // namespace Data
+
+using Data::BoosterData;
 
 } // namespace Pelanor

@@ -10,7 +10,12 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace Data {
 class BlackMarketUpgradeData;
+}
+using Data::BlackMarketUpgradeData;
+
+namespace Data {
 
 /// One look of the crab, earned at a black-market level.
 struct PlayerModelUpgradeData {
@@ -70,5 +75,12 @@ public:
 private:
     std::vector<const PlayerModelUpgradeData*> AllUpgrades() const;
 };
+
+} // namespace Data
+
+using Data::PlayerModelData;
+using Data::PlayerModelScaleByLevel;
+using Data::PlayerModelUpgradeData;
+using Data::PlayerModelUpgradesData;
 
 } // namespace Pelanor

@@ -9,6 +9,8 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace Data {
+
 struct PowerUpStat {
     float m_Value = 0;
     PriceInfo m_PriceInfo;
@@ -56,5 +58,10 @@ private:
     Data::StatTiers m_BonusPercentageTiersGenerator;
     Data::StatTiers m_PriceTiersGenerator;
 };
+
+} // namespace Data
+
+using Data::PowerUpData;
+using Data::PowerUpStat;
 
 } // namespace Pelanor

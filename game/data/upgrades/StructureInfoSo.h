@@ -8,6 +8,8 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace Data {
+
 /// A world structure's icon, and the keys under which its state is saved.
 class StructureInfoSo : public Asset {
     ENGINE_TYPE(StructureInfoSo, Asset)
@@ -18,11 +20,11 @@ public:
 
     /// Its key for a value of that type, or none.
     template<class T>
-    Ref<SaveSystemKey<T>> GetSaveSystemKey() const
+    Ref<Pelanor::SaveSystemKey<T>> GetSaveSystemKey() const
     {
-        if (const Ref<SaveSystemKey<T>> key = LevelKey().As<SaveSystemKey<T>>())
+        if (const Ref<Pelanor::SaveSystemKey<T>> key = LevelKey().As<Pelanor::SaveSystemKey<T>>())
             return key;
-        return m_BaseSaveSystemKey.As<SaveSystemKey<T>>();
+        return m_BaseSaveSystemKey.As<Pelanor::SaveSystemKey<T>>();
     }
 
 private:
@@ -39,5 +41,10 @@ class MeatFarmStructureSo : public StructureInfoSo {
 
     OptionalRef<SaveSystemIntegerKey> m_MeatFarmLevelKey;
 };
+
+} // namespace Data
+
+using Data::MeatFarmStructureSo;
+using Data::StructureInfoSo;
 
 } // namespace Pelanor

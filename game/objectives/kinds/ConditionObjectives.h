@@ -36,7 +36,10 @@ class ObjectiveGameObjectKey;
 using Data::ObjectiveGameObjectKey;
 class PreyZone;
 class ResearchNodeData;
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 namespace ObjectiveSystem::Objectives {
 

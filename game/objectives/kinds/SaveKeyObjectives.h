@@ -9,7 +9,10 @@ namespace Data {
 class ObjectiveGameObjectKey;
 } // namespace Data
 using Data::ObjectiveGameObjectKey;
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 namespace ObjectiveSystem::Objectives {
 

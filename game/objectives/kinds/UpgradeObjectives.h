@@ -5,7 +5,10 @@
 namespace Pelanor {
 
 class BaseUpgradeData;
+namespace Data {
 class BlackMarketUpgradeData;
+}
+using Data::BlackMarketUpgradeData;
 
 namespace ObjectiveSystem::Objectives {
 

@@ -8,7 +8,10 @@ class Sprite;
 
 namespace Pelanor {
 
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 namespace Data {
 

@@ -15,7 +15,10 @@ namespace Pelanor {
 
 class BlackMarket;
 class BlackMarketUI;
+namespace Data {
 class BlackMarketUpgradeData;
+}
+using Data::BlackMarketUpgradeData;
 class Currency;
 class FarmLevelStar;
 class StatUpgradeButton;

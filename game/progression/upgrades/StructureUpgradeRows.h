@@ -11,7 +11,10 @@ namespace Pelanor {
 using Data::DeliverData::CubShopUpgradeData;
 
 class BaseUpgradeData;
+namespace Data {
 class BlackMarketUpgradeData;
+}
+using Data::BlackMarketUpgradeData;
 class MeatFarmUpgradeController;
 class MeatFarmUpgradeData;
 

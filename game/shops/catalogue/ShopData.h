@@ -7,7 +7,10 @@
 namespace Pelanor {
 
 class DealPacksList;
+namespace Data {
 class PowerUpData;
+}
+using Data::PowerUpData;
 class ShopChestData;
 namespace Data {
 class WeaponPackOfferData;

@@ -12,7 +12,10 @@ namespace Data {
 class AdOfferRemoteConfigData;
 }
 using Data::AdOfferRemoteConfigData;
+namespace Data {
 class BlackMarketUpgradeData;
+}
+using Data::BlackMarketUpgradeData;
 namespace Characters::Enemy {
 class EnemyEntity;
 }

@@ -21,7 +21,10 @@ namespace UI::Achievements {
 class CardViewBase;
 }
 using UI::Achievements::CardViewBase;
+namespace Data {
 class PowerUpData;
+}
+using Data::PowerUpData;
 namespace UI::Utilities {
 class SlidePanelWithPoints;
 }

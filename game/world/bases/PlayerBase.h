@@ -10,7 +10,10 @@ class SpriteRenderer;
 
 namespace Pelanor {
 
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 /// A circle where the crab banks its cargo and heals; `PlayerBaseOperations` does both.
 class PlayerBase : public Component, public IReachableArea {

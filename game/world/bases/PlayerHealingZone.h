@@ -10,7 +10,10 @@ namespace Pelanor {
 
 class HealthComponent;
 class PlayerEntity;
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 namespace Characters::Player {
 class ZodeFeedbacks;
 }

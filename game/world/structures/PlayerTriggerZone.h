@@ -4,7 +4,10 @@
 
 namespace Pelanor {
 
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 /// Reacts to the crab entering and leaving one volume. Whatever the volume's layer lets in counts as the crab, except
 /// bots.

@@ -15,7 +15,10 @@ namespace Pelanor {
 class CargoItemUI;
 class PlayerResourceDrop;
 class PlayerTriggerZone;
+namespace Data {
 class StructureInfoSo;
+}
+using Data::StructureInfoSo;
 
 /// Keeps whether a structure has been opened, and shows the look that goes with it. The key is that of the
 /// `PlayerInteractionZone` beside it.
