@@ -294,6 +294,29 @@ TEST_F(Indicators, TheBaseArrowSwellsAndCyclesItsColoursWhileTheHoldIsFullAndSet
     });
 }
 
+namespace {
+
+/// Another living creature of the zone that holds this one, for the arrows' choice between two.
+Ref<EnemyEntity> LivingZoneMate(const Ref<EnemyEntity>& first)
+{
+    Ref<EnemyEntity> second;
+    for (const Ref<PreyZone>& zone : FindComponents<PreyZone>())
+        for (const Ref<Entity>& entity : zone->Entities())
+            if (entity == first.Get())
+                for (const Ref<Entity>& other : zone->Entities())
+                    if (other && other != first.Get() && !other->IsDead)
+                        second = dynamic_cast<EnemyEntity*>(other.Get());
+    return second;
+}
+
+struct ArrowCase {
+    bool keep;
+    float firstAway, secondAway;
+    Ref<EnemyEntity> aim;
+};
+
+} // namespace
+
 TEST_F(Indicators, TheObjectiveArrowKeepsANearCreatureOnASpawnAndOtherwiseTakesTheNearest)
 {
     Launch(Preset("after-tutorial"), [](Player& player) {
@@ -304,21 +327,11 @@ TEST_F(Indicators, TheObjectiveArrowKeepsANearCreatureOnASpawnAndOtherwiseTakesT
         const Ref<TargetIndicator> arrow = objective->GetComponentInChildren<TargetIndicator>(Inactive::Include);
         const Ref<EnemyEntity> first = arrow->GetCurrentTarget()->GetComponent<EnemyEntity>();
         ASSERT_TRUE(first) << "the hunting objective aims at a creature";
-        Ref<EnemyEntity> second;
-        for (const Ref<PreyZone>& zone : FindComponents<PreyZone>())
-            for (const Ref<Entity>& entity : zone->Entities())
-                if (entity == first.Get())
-                    for (const Ref<Entity>& other : zone->Entities())
-                        if (other && other != first.Get() && !other->IsDead)
-                            second = dynamic_cast<EnemyEntity*>(other.Get());
+        const Ref<EnemyEntity> second = LivingZoneMate(first);
         ASSERT_TRUE(second);
 
         const Vec3 crab = PlayerPosition();
-        struct Case {
-            bool keep;
-            float firstAway, secondAway;
-            Ref<EnemyEntity> aim;
-        };
+        using Case = ArrowCase;
         for (const Case& step : {Case{true, 9.9f, 1, first}, Case{true, 10, 1, second}, Case{false, 0.5f, 2, first},
                                  Case{true, 30, 1, second}}) {
             first->GetTransform()->SetPosition(crab + Vec3(step.firstAway, 0, 0));
@@ -341,21 +354,11 @@ TEST_F(Indicators, TheTrackedArrowKeepsAFarCreatureOnASpawnAndOtherwiseTakesTheN
         ASSERT_TRUE(arrow->GetCurrentTarget());
         const Ref<EnemyEntity> first = arrow->GetCurrentTarget()->GetComponent<EnemyEntity>();
         ASSERT_TRUE(first) << "the hunting objective's group aims at a creature";
-        Ref<EnemyEntity> second;
-        for (const Ref<PreyZone>& zone : FindComponents<PreyZone>())
-            for (const Ref<Entity>& entity : zone->Entities())
-                if (entity == first.Get())
-                    for (const Ref<Entity>& other : zone->Entities())
-                        if (other && other != first.Get() && !other->IsDead)
-                            second = dynamic_cast<EnemyEntity*>(other.Get());
+        const Ref<EnemyEntity> second = LivingZoneMate(first);
         ASSERT_TRUE(second);
 
         const Vec3 crab = PlayerPosition();
-        struct Case {
-            bool keep;
-            float firstAway, secondAway;
-            Ref<EnemyEntity> aim;
-        };
+        using Case = ArrowCase;
         for (const Case& step : {Case{true, 10, 1, first}, Case{true, 9.9f, 1, second}, Case{false, 0.5f, 2, first},
                                  Case{true, 30, 1, first}, Case{false, 30, 1, second}}) {
             first->GetTransform()->SetPosition(crab + Vec3(step.firstAway, 0, 0));
