@@ -32,13 +32,16 @@ public:
     float Alpha() const;
     void SetAlpha(float alpha);
     bool IsUsed() const { return _isUsed; }
-    void SetUsed(bool used) { _isUsed = used; }
 
     OptionalRef<RectTransform> _rectTransform;
     OptionalRef<Image> _icon;
     OptionalRef<CanvasGroup> _group;
 
 private:
+    // Only the effector marks an icon taken; to everyone else the flag is read only.
+    friend class CurrencyEffector;
+    void SetUsed(bool used) { _isUsed = used; }
+
     bool _isUsed = false;
 };
 
