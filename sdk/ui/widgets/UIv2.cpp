@@ -50,12 +50,11 @@ void SimpleOpenURLBtn::OnClickButton_OpenUrlEvent(Ref<Button> button)
 
 Ref<UIGeneratorSettings> UIGeneratorSettings::Instance()
 {
-    static Ref<UIGeneratorSettings> instance;
-    if (!instance)
-        instance = Assets::TryLoad<UIGeneratorSettings>(ResourcePath);
-    if (!instance)
+    if (!_instance)
+        _instance = Assets::TryLoad<UIGeneratorSettings>(ResourcePath);
+    if (!_instance)
         Log::Error("[SkinSettings] .");
-    return instance;
+    return _instance;
 }
 
 } // namespace Orvanta::UIv2

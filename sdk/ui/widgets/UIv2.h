@@ -64,6 +64,9 @@ public:
 
     std::vector<TokenData> _tokenDataList;
     std::vector<std::string> _ignoreTokenList;
+
+private:
+    static inline Ref<UIGeneratorSettings> _instance;
 };
 
 } // namespace Orvanta::UIv2
