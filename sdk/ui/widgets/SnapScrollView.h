@@ -31,11 +31,6 @@ public:
     float _snapLimitDuration = 0;
     float _snapThreshold = 10;
 
-    bool DragLock = false;
-    Event<> OnBeginScrollEvent;
-    Event<> OnEndedScrollEvent;
-    Event<int> OnChangeItemIndexEvent;
-
     void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
@@ -52,6 +47,14 @@ private:
     RoutineHandle _coSnap;
     bool m_IsInited = false;
     int m_ItemIndex = 0;
+
+public:
+    bool DragLock = false;
+    Event<> OnBeginScrollEvent;
+    Event<> OnEndedScrollEvent;
+    Event<int> OnChangeItemIndexEvent;
+
+private:
     RoutineHandle m_Move;
 };
 
