@@ -75,6 +75,8 @@ bool SaveSummary::TryRead(std::string_view text, SaveSummary& summary)
             summary.GameDescription = SaveDebugTab::DescribeSave(state->dataItems);
         } catch (const std::exception& error) {
             Log::Error("[SaveTab] The save description failed: {}", error.what());
+        } catch (...) {
+            Log::Error("[SaveTab] The save description failed.");
         }
     }
     summary.KeyCount = static_cast<int>(state->dataItems.size());
@@ -317,12 +319,14 @@ Result SaveTabActions::DeleteAllAndQuit()
 {
     if (Result allowed = CanReplace(); !allowed.ok)
         return allowed;
+    // As for a load: progress is never wiped without its copy.
     if (Result backup = BackUpCurrent(); !backup.ok)
         return Result::Fail("The backup failed, so nothing was deleted. " + backup.error);
     const bool cleared = Kestra::SaveSystem::DeleteAll();
     Kestra::SerializatorJSON::BlockWriteToDisk = true;
     s_IsRestartPending = true;
     Application::RequestQuit();
+    // An empty state that never reached the file is no success: the next start would load the old progress.
     if (!cleared)
         return Result::Fail("The progress could not be written empty: " + Files::LastError());
     return Result::Ok();
