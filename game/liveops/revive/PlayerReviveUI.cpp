@@ -99,9 +99,9 @@ private:
             return Destroy(GetSceneObject());
         Instance = this;
         ReviveHandler::Offer = this;
+        m_GiveUpButton->OnClick.Subscribe(this, &PlayerReviveUI::OnGiveUpButtonClicked);
         m_WatchRVButton->OnClick.Subscribe(this, &PlayerReviveUI::OnWatchRVButtonClicked);
         m_PayCurrencyButton->OnClick.Subscribe(this, &PlayerReviveUI::OnPayCurrencyButtonClicked);
-        m_GiveUpButton->OnClick.Subscribe(this, &PlayerReviveUI::OnGiveUpButtonClicked);
     }
 
     void OnDestroy() override

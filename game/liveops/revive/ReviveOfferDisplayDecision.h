@@ -27,8 +27,8 @@ public:
     Ref<AreaPack> CurrentAreaPack() const;
     bool HasAreaPackOffer() const;
     bool HasSpecialPackOffer() const;
-    bool HasIapOffer() const { return HasAreaPackOffer() || HasSpecialPackOffer(); }
     bool HasBlessingOffer() const { return static_cast<bool>(m_ReviveBlessingListUI); }
+    bool HasIapOffer() const { return HasAreaPackOffer() || HasSpecialPackOffer(); }
     bool ShouldShowIapOffer();
     /// Whether a store pack is what it shows now.
     bool IsShowingPack() const;
