@@ -194,7 +194,8 @@ void ItemDataImportExportHelper::ImportItemDataFromJson(const Json& json, ItemDa
     for (const std::string_view name : {"UpgradeTiers", "m_UpgradeTiers"})
         if (const Json& maxLevel = json[name]["m_MaxLevel"]; tiers && maxLevel.IsNumber())
             tiers->ApplyJsonData(ItemUpgradeTiersJsonData{maxLevel.AsInt()});
-    // After the other members, so that the hash follows the id that was read.
+    // After the other members, so that the hash follows the id that was read. An empty id is not taken: the hash
+    // would stay the old id's, and items made from the definition afterwards would not find it again at load.
     if (const std::string id = IdText(json); !id.empty())
         item.SetId(id);
 }

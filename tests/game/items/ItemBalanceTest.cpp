@@ -89,6 +89,19 @@ TEST_F(ItemBalance, AnExportReadsBackUnchanged)
     EXPECT_EQ(ItemDataImportExportHelper::ExportAllItemsToJson().Dump(), exported.Dump());
 }
 
+TEST_F(ItemBalance, AnImportedEmptyIdLeavesTheIdAndItsHash)
+{
+    const Ref<ItemData> club = Assets::Load<ItemData>("Driftwood Club");
+    const int hash = club->GetHashCode();
+    ItemDataImportExportHelper::ImportItemDataFromJson(std::string_view(R"({"m_Id": "", "m_Label": "Raft Oar"})"),
+                                                       *club);
+
+    EXPECT_EQ(club->m_Label, "Raft Oar");
+    EXPECT_EQ(club->m_Id, "driftwood_club");
+    EXPECT_EQ(club->GetHashCode(), hash);
+    EXPECT_EQ(club->GetHashCode(), ItemData::HashOf("driftwood_club"));
+}
+
 TEST_F(ItemBalance, OnlyThreeOfOneRarityBelowLegendaryMerge)
 {
     using enum Rarity;
