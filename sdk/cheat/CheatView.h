@@ -44,18 +44,19 @@ private:
     std::string m_Name, m_Description;
 };
 
+// Members are set once, at construction: to the panel they are read only.
 struct CheatButtonContext : CheatContextBase {
     CheatButtonContext(std::string name, std::string description, std::function<void()> onClick = {})
         : CheatContextBase(std::move(name), std::move(description)), OnClick(std::move(onClick))
     {}
-    std::function<void()> OnClick;
+    const std::function<void()> OnClick;
 };
 
 struct CheatCheckboxContext : CheatContextBase {
     CheatCheckboxContext(std::string name, std::string description, std::function<void(bool)> onToggle)
         : CheatContextBase(std::move(name), std::move(description)), OnToggle(std::move(onToggle))
     {}
-    std::function<void(bool)> OnToggle;
+    const std::function<void(bool)> OnToggle;
 };
 
 struct CheatInputFieldContext : CheatContextBase {
@@ -64,22 +65,22 @@ struct CheatInputFieldContext : CheatContextBase {
         : CheatContextBase(std::move(name), std::move(description)), OnClick(std::move(onClick)),
           OnChangePlaceholder(std::move(onChangePlaceholder))
     {}
-    std::function<void(const std::string&)> OnClick;
-    std::function<std::string()> OnChangePlaceholder;
+    const std::function<void(const std::string&)> OnClick;
+    const std::function<std::string()> OnChangePlaceholder;
 };
 
 struct CheatSliderContext : CheatContextBase {
     CheatSliderContext(std::string name, std::string description, std::function<void(float)> onClick)
         : CheatContextBase(std::move(name), std::move(description)), OnClick(std::move(onClick))
     {}
-    std::function<void(float)> OnClick;
+    const std::function<void(float)> OnClick;
 };
 
 struct CheatLabelContext : CheatContextBase {
     CheatLabelContext(std::string name, std::string description, std::function<std::string()> onUpdate)
         : CheatContextBase(std::move(name), std::move(description)), OnUpdate(std::move(onUpdate))
     {}
-    std::function<std::string()> OnUpdate;
+    const std::function<std::string()> OnUpdate;
 };
 
 struct CheatDropdownContext : CheatContextBase {
@@ -88,12 +89,12 @@ struct CheatDropdownContext : CheatContextBase {
         : CheatContextBase(std::move(name), std::move(description)), GroupName(std::move(groupName)),
           OnCheatExecute(std::move(onCheatExecute)), StringOptions(std::move(options)), DefaultIndex(defaultIndex)
     {}
-    std::string GroupName;
+    const std::string GroupName;
     /// Used only when it holds a `std::function<void(int)>`.
-    std::any OnCheatExecute;
-    E_CheatType CheatType = E_CheatType::Dropdown;
-    std::vector<std::string> StringOptions;
-    int DefaultIndex = 0;
+    const std::any OnCheatExecute;
+    const E_CheatType CheatType = E_CheatType::Dropdown;
+    const std::vector<std::string> StringOptions;
+    const int DefaultIndex = 0;
 };
 
 struct CheatItem {
