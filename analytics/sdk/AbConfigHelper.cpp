@@ -56,6 +56,7 @@ void AbConfigHelper::Init()
     if (!service)
         return log.Error("Failed to create the test-group service's object.");
     service->SetName(Engine::Path(ServiceTemplate).filename().string());
+    // A late answer comes after the first scene change; the service's object must still be there for it.
     service->KeepAcrossScenes();
     TestGroups::Initialize();
     log.End(fmt::format("result: {}", IsInited() ? "True" : "False"));
