@@ -37,17 +37,19 @@ public:
 class TentacleParentEntity : public EnemyEntity {
     ENGINE_TYPE(TentacleParentEntity, EnemyEntity)
 
+private:
+    void OnEnable() override;
+    void Start() override;
+
 public:
-    /// Fills the parts with every leg below it.
-    void GetTentacleLegEntities();
     using EnemyEntity::OnDeath;
     /// Any part's death is the whole creature's.
     void OnDeath(Ref<Entity> leg);
     void DeathEffect();
+    /// Fills the parts with every leg below it.
+    void GetTentacleLegEntities();
 
 private:
-    void OnEnable() override;
-    void Start() override;
     void WireLegs();
 
     std::vector<Ref<TentacleLegEntity>> m_TentacleLegEntities;
