@@ -53,7 +53,6 @@ void ItemInfoPanel::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
-    _defaultCanvasSortingOrder = m_Canvas->SortingOrder();
     m_ItemCard->m_DisableBestTag = true;
     m_EquipButton->SetToasterText(LocalizationManager::Instance->CommonFields.IsLocked.Get());
 
@@ -78,6 +77,7 @@ void ItemInfoPanel::OnCreate()
     bind(m_UpgradeButton->OnClick, [this] { OnUpgradeButtonClick(*m_UpgradeButton, &ItemRuntimeData::Upgrade); });
     bind(m_UpgradeMaxButton->OnClick,
          [this] { OnUpgradeButtonClick(*m_UpgradeMaxButton, &ItemRuntimeData::UpgradeMax); });
+    _defaultCanvasSortingOrder = m_Canvas->SortingOrder();
 }
 
 void ItemInfoPanel::Start()
@@ -88,8 +88,8 @@ void ItemInfoPanel::Start()
 
 void ItemInfoPanel::ShowItemInfo(OwnedItem item, bool isPreview, int sortingOrder)
 {
-    m_TargetItem = std::move(item);
     _isPreviewMode = isPreview;
+    m_TargetItem = std::move(item);
     m_Canvas->SetSortingOrder(sortingOrder);
     Init();
     // A show that cuts a hide short ends it without its last step.
