@@ -85,6 +85,12 @@ TEST_F(SaveTabStores, ADescriptionHookNamesTheSaveAndItsFailureOnlyCostsTheDescr
     SaveDebugTab::DescribeSave = [](const Kestra::DataItems&) -> std::string { throw std::runtime_error("no level"); };
     ASSERT_TRUE(SaveSummary::TryRead(Save, summary));
     EXPECT_EQ(summary.Describe(), "2 keys");
+
+    // Something thrown that is no standard exception costs no more.
+    ExpectError("[SaveTab] The save description failed.");
+    SaveDebugTab::DescribeSave = [](const Kestra::DataItems&) -> std::string { throw 42; };
+    ASSERT_TRUE(SaveSummary::TryRead(Save, summary));
+    EXPECT_EQ(summary.Describe(), "2 keys");
     SaveDebugTab::ResetStatics();
 }
 

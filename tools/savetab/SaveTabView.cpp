@@ -671,6 +671,9 @@ void SaveTabView::RunTool(const SaveTabTool& tool)
         SetStatus(tool.DoneMessage.value_or(tool.Title + ": done."), false);
     } catch (const std::exception& error) {
         Fail(tool.Title + " failed: ", error.what());
+    } catch (...) {
+        // A tool may throw anything; it must not take the tab down with it.
+        Fail(tool.Title + " failed: ", "unknown error");
     }
     Rebuild();
 }
