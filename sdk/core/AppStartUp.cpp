@@ -4,6 +4,7 @@
 #include "analytics/sdk/AnalyticsManager.h"
 #include "analytics/sdk/DeviceInfo.h"
 #include "analytics/sdk/SessionTimeTracker.h"
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Background.h"
@@ -165,7 +166,7 @@ Routine Co_UpdateRemoteConfigWithAbConfig()
     const auto waiting = std::make_shared<bool>(true);
     const auto onAnswer = [waiting](bool changed) {
         *waiting = false;
-        Note(fmt::format("Proc AbConfig. isChanged: {}", changed));
+        Note(Engine::Format::Composite("Proc AbConfig. isChanged: {0}", changed));
         if (changed)
             App::OnChangedRemoteConfig.Raise();
     };
