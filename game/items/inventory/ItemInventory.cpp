@@ -115,7 +115,8 @@ void ItemInventory::ClearAllNewFlags()
 
 void ItemInventory::OnItemCollected(const InventoryItemCollectibleData& collected) const
 {
-    // Only presents the find: the pickup has already added the item.
+    // Only presents the find: the pickup has already added the item. A scene without the popup, or a find without
+    // a definition, has nothing to present, and the pickup must not fail over it.
     if (!RareItemCollectUI::Instance || !collected.InventoryItemData())
         return;
     RareItemCollectUI::Instance->InitAndShow(

@@ -258,6 +258,8 @@ void PlayerInventoryUI::OnCloseButtonClicked()
 void PlayerInventoryUI::Resort()
 {
     m_BestItemsHandler->CalculateBestItems();
+    // While merging, the grid keeps the merge's filter and order: the usual sort would move the cards that fit the
+    // chosen item from the front, and a new card would pass by the filter.
     if (ItemMergePanel::MergeMode)
         m_ItemMergePanel->ArrangeGrid();
     else
