@@ -111,6 +111,13 @@ public:
                 Store(item);
     }
 
+protected:
+    virtual void OnGenerate(const Item&) {}
+    virtual void OnGet(const Item&) {}
+    virtual void OnReturn(const Item&) {}
+    virtual void OnTerminate(const Item&) {}
+
+public:
     /// Does nothing for a capacity below the number of items handed out.
     virtual void Resize(int capacity, bool trimExcess)
     {
@@ -167,15 +174,6 @@ public:
     /// False for an item that was destroyed, although that too reads as empty.
     static bool IsTrueNull(const Item& item) { return item == Item(); }
 
-    const Item Origin;
-    int Capacity = 0;
-
-protected:
-    virtual void OnGenerate(const Item&) {}
-    virtual void OnGet(const Item&) {}
-    virtual void OnReturn(const Item&) {}
-    virtual void OnTerminate(const Item&) {}
-
 private:
     static IPoolObject* AsPoolObject(const Item& item)
     {
@@ -227,8 +225,16 @@ private:
 
     std::unordered_set<Item> actives;
     std::vector<Item> inactives;
+
+public:
+    const Item Origin;
+
+private:
     const Generator generator;
     const Terminator terminator;
+
+public:
+    int Capacity = 0;
 };
 
 } // namespace Util
