@@ -10,7 +10,13 @@ struct TestConfiguration;
 class TestLabManager : public Component {
     ENGINE_TYPE(TestLabManager, Component)
 
+private:
+    static inline Ref<TestLabManager> _instance;
+
 public:
+    static inline bool IsInitialized = false;
+    static inline bool IsRunning = false;
+    static inline bool IsDisableAds = false;
     static constexpr std::string_view PREF_KEY_TESTING_ALLOWED = "TestLab_TestingAllowed";
     static constexpr std::string_view PREF_KEY_LAST_CHECK_DATE = "TestLab_LastCheckDate";
 
@@ -33,15 +39,9 @@ public:
     /// A measurement that is under way goes on.
     void StopTest();
 
-    static inline bool IsInitialized = false;
-    static inline bool IsRunning = false;
-    static inline bool IsDisableAds = false;
-
 private:
     void OnCreate() override;
     Routine SetUpFromRemoteValues();
-
-    static inline Ref<TestLabManager> _instance;
 };
 
 } // namespace Orvanta

@@ -30,8 +30,6 @@ class TestRunner : public Component {
     ENGINE_TYPE(TestRunner, Component)
 
 public:
-    static constexpr float BACKGROUND_COOLDOWN_TIME = 3;
-
     Routine RunPlayModeTests(TestConfiguration configuration);
 
 private:
@@ -47,6 +45,11 @@ private:
     bool justReturnedFromBackground = false;
     /// Real seconds since start-up.
     float backgroundReturnTime = 0;
+
+public:
+    static constexpr float BACKGROUND_COOLDOWN_TIME = 3;
+
+private:
     int _announcedSecond = -1;
 };
 
