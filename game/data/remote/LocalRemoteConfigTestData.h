@@ -55,12 +55,12 @@ public:
 private:
     void OnEnable() override;
 
+private:
+    int _currentTestIndex = 0;
+
 public:
     std::vector<RemoteConfigLocalTestKey> m_RemoteConfigDataFields;
     std::vector<ABTestDataSets> TestDataSets;
-
-private:
-    int _currentTestIndex = 0;
 };
 
 } // namespace Pelanor
