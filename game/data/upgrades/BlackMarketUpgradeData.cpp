@@ -105,7 +105,8 @@ bool BlackMarketUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkA
 
 bool BlackMarketUpgradeData::IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const
 {
-    return !IsLockedByTier(static_cast<int>(std::ranges::find(UpgradableStats, stat) - UpgradableStats.begin()));
+    const auto found = std::ranges::find(UpgradableStats, stat);
+    return !IsLockedByTier(found == UpgradableStats.end() ? -1 : static_cast<int>(found - UpgradableStats.begin()));
 }
 
 bool BlackMarketUpgradeData::IsLockedByTier(int index) const

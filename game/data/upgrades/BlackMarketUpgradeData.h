@@ -88,21 +88,28 @@ public:
     Ref<UpgradableStatSo> BlackMarketLevelStatSo;
     Ref<UpgradableStatSo> HealthStat, StorageStat, MovementStat, AttackDamageStat, XPIncreaseStat, CriticalChanceStat,
         CriticalDamageStat, HealthRegenStat, LifeStealStat, LootBoostStat;
-    std::vector<TierInfo> TierInfoList;
 
+private:
+    std::string m_ProgressSaveKey = "BlackMarket_1_Progress";
+    std::string m_AnalyticsName = "BlackMarket";
+
+public:
+    std::vector<TierInfo> TierInfoList;
     int CurrentMarketProgress = 0;
+
+private:
+    bool _hasReachedCurrentMarketLevelCap = false;
+    bool _hasMaxedAllMarketStats = false;
+
+public:
     int CurrentTier = 0;
 
 private:
+    StatValues _statContributions;
+
     int LookupTier() const { return CurrentTier == Count(TierInfoList) ? CurrentTier - 1 : CurrentTier; }
     int LevelsAt(int tier, int index) const;
     std::span<const StatValue> CurrentStatValues() const;
-
-    std::string m_ProgressSaveKey = "BlackMarket_1_Progress";
-    std::string m_AnalyticsName = "BlackMarket";
-    bool _hasReachedCurrentMarketLevelCap = false;
-    bool _hasMaxedAllMarketStats = false;
-    StatValues _statContributions;
 };
 
 /// Boosts for the delivery bots and the farms, which only rewards can raise.

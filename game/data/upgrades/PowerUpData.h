@@ -48,15 +48,17 @@ public:
     int m_TierCount = 0;
     std::vector<PowerUpStat> m_PowerUpStats;
 
+private:
+    OptionalRef<Currency> m_PriceDefaultCurrency;
+    Data::StatTiers m_BonusPercentageTiersGenerator;
+    Data::StatTiers m_PriceTiersGenerator;
+
+public:
     int CurrentTier = 0;
     Event<int> OnTierUpgradeEvent;
 
 private:
     int ClampTier(int tier) const;
-
-    OptionalRef<Currency> m_PriceDefaultCurrency;
-    Data::StatTiers m_BonusPercentageTiersGenerator;
-    Data::StatTiers m_PriceTiersGenerator;
 };
 
 } // namespace Data
