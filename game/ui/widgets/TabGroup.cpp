@@ -58,24 +58,23 @@ void TabGroup::Start()
 void TabGroup::TrySelectTab(Ref<TabButton> tab)
 {
     if (tab->Index == m_SelectedTabIndex)
-        Raise(m_SelectedTabIndex, false);
-    else
-        SwitchTo(tab->Index);
+        return Raise(m_SelectedTabIndex, false);
+    if (InRange(m_TabButtons, m_SelectedTabIndex))
+        m_TabButtons[m_SelectedTabIndex]->Deselect();
+    tab->Select();
+    m_SelectedTabIndex = tab->Index;
+    Raise(m_SelectedTabIndex, true);
 }
 
 void TabGroup::ResetToFirstTab()
 {
-    if (!m_TabButtons.empty())
-        SwitchTo(0);
-}
-
-void TabGroup::SwitchTo(int index)
-{
+    if (m_TabButtons.empty())
+        return;
     if (InRange(m_TabButtons, m_SelectedTabIndex))
         m_TabButtons[m_SelectedTabIndex]->Deselect();
-    m_SelectedTabIndex = index;
-    m_TabButtons[index]->Select();
-    Raise(index, true);
+    m_SelectedTabIndex = 0;
+    m_TabButtons[0]->Select();
+    Raise(0, true);
 }
 
 } // namespace Pelanor

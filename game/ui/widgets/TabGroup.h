@@ -54,7 +54,6 @@ public:
 private:
     void OnEnable() override { ResetToFirstTab(); }
     void Start() override;
-    void SwitchTo(int index);
     void Raise(int index, bool changed) { TabSelectEvent.Raise(this, {index, changed}); }
 
     std::vector<Ref<TabButton>> m_TabButtons;
