@@ -21,10 +21,10 @@ namespace {
 
 void ShowType(ItemTypes type, Image& icon, Text& label, const LocalizedString& captionForNone)
 {
-    icon.SetObjectActive(type != ItemTypes::None);
-    icon.SetSprite(ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(type));
     label.SetObjectActive(type == ItemTypes::None);
     label.SetText(captionForNone);
+    icon.SetObjectActive(type != ItemTypes::None);
+    icon.SetSprite(ItemCollection::Instance->ItemCharacteristicsIconProvider->GetTypeIcon(type));
 }
 
 } // namespace
@@ -34,6 +34,8 @@ void FilterButtonController::Start()
     m_OptionsPanel->GetSceneObject()->SetActive(true);
     m_OptionsPanel->SetSize(Axis::Vertical, m_OptionsPanelHeight);
     m_OptionsPanelCanvasGroup->SetAlpha(0);
+    // Closed, so it takes no tap until it opens.
+    m_OptionsPanelCanvasGroup->BlocksRaycasts = false;
     _enumValues = EnumValues<ItemTypes>();
     std::vector<ItemTypes> types = _enumValues;
     // The entry for all types comes last.
@@ -44,12 +46,16 @@ void FilterButtonController::Start()
         const Ref<DropdownItem>& item = m_DropdownItems[i];
         item->GetSceneObject()->SetActive(true);
         item->GetSceneObject()->SetName(EnumName(type));
-        item->m_Button->SetInteractable(false);
-        item->m_Button->OnClick.Clear();
+        if (type != ItemTypes::None) {
+            item->m_Button->SetInteractable(false);
+            item->m_Button->OnClick.Clear();
+        }
         ShowType(type, *item->m_Icon, *item->m_Label, AllLabel);
+        if (type == ItemTypes::None)
+            item->m_Button->OnClick.Clear();
         item->m_Button->OnClick.Subscribe(this, [this, type] { Choose(type); });
     }
-    ResetFilter();
+    UpdateVisual();
     m_Button->OnClick.Subscribe(this, &FilterButtonController::ToggleOptions);
 }
 
