@@ -80,10 +80,9 @@ void AutoWidthText::Refresh()
     const bool autoSize = m_Text->AutoSize();
     const float fontSize = m_Text->FontSize();
     m_Text->SetAutoSize(false);
-    const float width = std::min(m_Text->PreferredWidth(), m_MaxWidth);
-    m_Text->SetFontSize(fontSize);
+    m_RectTransform->SetSize(Axis::Horizontal, std::min(m_Text->PreferredWidth(), m_MaxWidth));
     m_Text->SetAutoSize(autoSize);
-    m_RectTransform->SetSize(Axis::Horizontal, width);
+    m_Text->SetFontSize(fontSize);
     Layout::MarkForRebuild(m_RectTransform);
     if (const Ref<RectTransform> parent = m_RectTransform->Parent().As<RectTransform>())
         Layout::MarkForRebuild(parent);
