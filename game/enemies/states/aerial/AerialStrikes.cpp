@@ -99,8 +99,10 @@ void EnemyContinuousFlyAttackBrain::RegisterAllStates()
 
 bool EnemyContinuousFlyAttackBrain::CheckForTransition()
 {
-    if (Base::CheckForTransition() || !m_AttackState)
+    if (Base::CheckForTransition())
         return true;
+    if (!m_AttackState)
+        return false;
     if (IsIn(m_EnemyState))
         return m_AttackState->CanTransitionTo() && ChangeTo(m_AttackState.get());
     return HasFinished(m_AttackState) && ChangeTo(m_EnemyState.get());
