@@ -1,4 +1,5 @@
 #include "engine/content/Register.h"
+#include "engine/text/Text.h"
 #include "engine/text/TextWobble.h"
 #include "engine/text/Typewriter.h"
 #include "game/boot/levels/LevelController.h"
@@ -103,6 +104,7 @@ private:
         m_InteractionTrigger->OnTriggerEnterEvent.Subscribe(this, &IdleDialogue::OnEntered);
         m_InteractionTrigger->OnTriggerExitEvent.Subscribe(this, &IdleDialogue::OnExited);
         _textAnimator = m_PrerequisiteText->GetComponent<TextWobble>();
+        _typewriter = m_PrerequisiteText->GetComponent<Typewriter>();
     }
 
     void OnEntered(Ref<SceneObject>, Ref<Collider> other)
@@ -110,9 +112,13 @@ private:
         if (!SpeaksTo(*other))
             return;
         m_PrerequisiteUI->SetActive(true);
+        m_PrerequisiteText->SetText(std::string());
         if (_textAnimator)
             _textAnimator->SetEnabled(true);
-        m_PrerequisiteText->ShowText(m_PrerequisiteLocalizedString.Get());
+        if (_typewriter)
+            _typewriter->ShowText(m_PrerequisiteLocalizedString.Get());
+        else
+            m_PrerequisiteText->SetText(m_PrerequisiteLocalizedString.Get());
     }
 
     void OnExited(Ref<SceneObject>, Ref<Collider> other)
@@ -128,11 +134,12 @@ private:
 
     Ref<TriggerEventLauncher> m_InteractionTrigger;
     Ref<SceneObject> m_PrerequisiteUI;
-    Ref<Typewriter> m_PrerequisiteText;
+    Ref<Text> m_PrerequisiteText;
     LocalizedString m_PrerequisiteLocalizedString;
     Ref<SideQuestGiver> m_SideQuestGiver;
 
     OptionalRef<TextWobble> _textAnimator;
+    OptionalRef<Typewriter> _typewriter;
 };
 
 REGISTER(IdleDialogue, m_InteractionTrigger, m_PrerequisiteUI, m_PrerequisiteText, m_PrerequisiteLocalizedString,

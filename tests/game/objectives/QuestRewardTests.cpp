@@ -77,6 +77,14 @@ TEST_F(QuestRewards, ShellysPearlsComeFromTheHermitsAndHerRingOpensTheInventoryL
     });
     Seed("SQ_" + Recall("frogs") + "_", "4");
     Start([](Player& player) {
+        // Waddles, his quest done, says his line to passers-by and offers nothing more.
+        Opening::Settle(player);
+        Teleport(player, SceneObject::Find("Waddles")->GetTransform()->Position() + Vec3{-1.3f, 0, -0.5f});
+        player.Advance(2);
+        EXPECT_EQ(player.Reads("Waddles/Speech/Label"), "Listen. Nothing. Lovely.");
+        EXPECT_FALSE(player.CanTap("Waddles/Interaction/Button"));
+        player.Screenshot("idle_line");
+
         const Ref<BaseSideQuest> pearls = QuestOf("Shelly");
         Visit(player, "Shelly", "Quest Popup/Accept");
         Settle(player);
