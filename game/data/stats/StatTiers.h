@@ -101,7 +101,26 @@ using Data::OverrideStatTiers;
 
 /// A tier rule as research nodes and item upgrade tiers keep it. The game only carries it along: the tables
 /// generated from it are stored in the owning asset.
+/// Its rule and rounding kinds are a smaller set of its own, apart from the generator's, where value 3 is another rule.
 struct StatTiers {
+    ENGINE_NESTED_ENUM(DataType, Float = 0, RoundToInt = 1, FloorToInt = 2, CeilToInt = 3);
+    ENGINE_NESTED_ENUM(IncrementType, Addition = 0, Multiple = 1, Percentage = 2, Exponent = 3, Curve = 4);
+
+    struct Increment {
+        IncrementType m_Type = IncrementType::Addition;
+        float m_Value = 0;
+        Engine::Curve m_Curve{};
+
+        FIELDS(m_Type, m_Value, m_Curve)
+    };
+
+    struct UpgradableStatOverride {
+        int m_Index = 0;
+        Increment m_Increment;
+
+        FIELDS(m_Index, m_Increment)
+    };
+
     DataType m_ValueType = DataType::Float;
     float m_BaseValue = 0;
     float m_MinValue = 0;
