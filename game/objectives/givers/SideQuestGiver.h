@@ -29,9 +29,6 @@ class SideQuestGiver : public Component, public ISideQuestGiver {
 public:
     ENGINE_NESTED_ENUM(PreRequisiteType, XPLevel = 0, XP = 1);
 
-    /// The animator's parameter.
-    static constexpr std::string_view IsWaving = "IsWaving";
-
     // The quest type is named in full here: the accessor below takes its plain name inside the class.
     Ref<Pelanor::BaseSideQuest> BaseSideQuest() const { return m_BaseSideQuest; }
     Ref<Pelanor::BaseSideQuest> SideQuest() const override { return m_BaseSideQuest; }
@@ -57,9 +54,6 @@ public:
     Sequence CallPlayerOver(Owner owner, Ref<Transform> spot);
 
     void Validate(Problems& problems) const override;
-
-    Event<> OnQuestTriggerEnter;
-    Event<> OnQuestTriggerExit;
 
 private:
     void OnCreate() override;
@@ -125,6 +119,12 @@ private:
     OptionalRef<Animator> _animator;
     OptionalRef<Typewriter> _typewriter;
     OptionalRef<TextWobble> _textAnimator;
+
+public:
+    /// The animator's parameter.
+    static constexpr std::string_view IsWaving = "IsWaving";
+    Event<> OnQuestTriggerEnter;
+    Event<> OnQuestTriggerExit;
 };
 
 } // namespace ObjectiveSystem

@@ -43,8 +43,6 @@ class MainQuest : public PlayerInteractionStructure {
     ENGINE_TYPE(MainQuest, PlayerInteractionStructure)
 
 public:
-    static inline Ref<MainQuest> Instance;
-
     bool IsMainQuestCompleted() const;
     Event<> OnMainQuestGotCompleted;
 
@@ -72,6 +70,9 @@ private:
     Ref<TreasureMapUI> _treasureMapUI;
     Ref<ShipBottlesProgress> _shipBottlesProgress;
     bool _allowInteraction = true;
+
+public:
+    static inline Ref<MainQuest> Instance;
 };
 
 } // namespace Pelanor

@@ -21,8 +21,6 @@ public:
                        mapArea6 = 5, mapArea7 = 6, mapArea8 = 7, mapArea9 = 8, mapArea10 = 9, mapArea11 = 10,
                        mapArea12 = 11);
 
-    static inline Ref<MainQuestItemManager> Instance;
-
     void Initialize();
     void DropMainQuestItem(Ref<Data::MainQuestItem> item);
 
@@ -36,6 +34,9 @@ private:
     bool ForceDrop(Ref<Data::MainQuestItem> item);
 
     Ref<Data::MainQuestItemsCollection> m_MainQuestItemsCollection;
+
+public:
+    static inline Ref<MainQuestItemManager> Instance;
 };
 
 } // namespace Controllers
