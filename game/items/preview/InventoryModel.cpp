@@ -36,9 +36,10 @@ void InventoryWeaponLoadout::HideWeaponPreview(Ref<Weapon>& preview, Ref<Weapon>
 {
     if (preview)
         Destroy(preview->GetSceneObject());
+    preview = nullptr;
     if (hidden)
         hidden->SetObjectActive(true);
-    preview = hidden = nullptr;
+    hidden = nullptr;
 }
 
 } // namespace Pelanor

@@ -15,8 +15,6 @@ class InventoryPlayerModelHandler : public PlayerModelHandlerBase {
     ENGINE_TYPE(InventoryPlayerModelHandler, PlayerModelHandlerBase)
 
 public:
-    static inline Ref<InventoryPlayerModelHandler> Instance;
-
     void LoadProperModelUpgrade(bool animate) override;
 
 private:
@@ -24,6 +22,9 @@ private:
 
     Ref<LeftClawData> m_LeftClawData;
     Ref<Transform> m_LeftClaw;
+
+public:
+    static inline Ref<InventoryPlayerModelHandler> Instance;
 };
 
 /// Puts the equipped weapons in the claws of the inventory's crab.
@@ -31,10 +32,10 @@ class InventoryWeaponLoadout : public WeaponLoadout {
     ENGINE_TYPE(InventoryWeaponLoadout, WeaponLoadout)
 
 public:
+    Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder) override;
     /// Shows another weapon in place of the right claw's, which is kept in `hidden`.
     Ref<Weapon> ShowWeaponPreview(Ref<Weapon> weaponRef, Ref<Transform> holder, Ref<Weapon>& hidden);
     static void HideWeaponPreview(Ref<Weapon>& preview, Ref<Weapon>& hidden);
-    Ref<Weapon> InstantiateWeapon(Ref<Weapon> weaponRef, Ref<Transform> holder) override;
 };
 
 } // namespace Pelanor

@@ -106,9 +106,11 @@ void ZodePreviewInputHandler::Update()
 {
     if (!_controller)
         return;
-    const float change = (_targetRotation - _currentRotation) * Math::Clamp01(Time::Delta() * m_InputSmoothing);
+    const float t = Math::Clamp01(Time::Delta() * m_InputSmoothing);
+    const float eased = _currentRotation + (_targetRotation - _currentRotation) * t;
+    const float change = eased - _currentRotation;
     _controller->CharacterRotation = change;
-    _currentRotation += change;
+    _currentRotation = eased;
     // By size, not sign: otherwise the first frame of a drag to the right would throw the drag away.
     if (std::abs(change) < NoticeableDegrees && std::abs(_targetRotation) > 1 && !_controller->IsCharacterMoving())
         ResetRotations();

@@ -66,6 +66,7 @@ void AllSideQuestManager::LoadQuests()
     for (const Ref<BaseSideQuest>& quest : listed)
         if (quest->IsActive())
             AddAsActiveSideQuest(quest);
+    // A copy: a quest that completes as it resumes leaves the list meanwhile.
     for (const Ref<BaseSideQuest>& quest : std::vector(SideQuests))
         quest->ResumeQuest();
     OnAllSideQuestGotLoaded.Raise();

@@ -12,6 +12,7 @@ void TutorialHelper::Start()
 {
     if (!TutorialManager::IsDone())
         return;
+    // The gate sinks only during the lesson: a player past it would otherwise find the cove shut, its hints still up.
     HideMoveHint();
     m_HuntSnailText->SetActive(false);
     m_TutorialGate->SetObjectActive(false);

@@ -71,7 +71,8 @@ Routine TutorialManager::SetUp()
 {
     if (!_tutorialHelper)
         _tutorialHelper = FindComponent<TutorialHelper>(Inactive::Include);
-    // The cove lies in its own chapter; a profile that reaches another one unfinished takes the lesson up back there.
+    // The cove lies in its own chapter: elsewhere its snails are rightly missing, which is no error to log, and a
+    // profile that reaches another chapter unfinished takes the lesson up back there.
     if (m_TutorialPreyZoneKey && !m_TutorialPreyZoneKey->BelongsToCurrentChapter())
         co_return Log::Info("TutorialManager: the cove is in another chapter; the lesson waits for it.");
     if (m_TutorialPreyZoneKey)

@@ -620,6 +620,43 @@ TEST_F(InventoryScreen, EquipBestFillsTheClawsAndAThirdWeaponAsksWhich)
     });
 }
 
+TEST_F(InventoryScreen, AWeaponPreviewStandsInForTheRightClawsWeaponUntilItIsHidden)
+{
+    Seed("SSK_RightClawSlotUnlocked", "1");
+    Start([](Player& player) {
+        Give("Anchor Hammer", 1, Rarity::Rare);
+        Open(player);
+        player.Tap("Inventory/Equip Best");
+        player.Advance(0.5);
+        const Ref<InventoryWeaponLoadout> loadout = FindComponent<InventoryWeaponLoadout>();
+        const Ref<Weapon> worn = loadout->RightClawWeapon();
+        ASSERT_TRUE(worn);
+
+        const Ref<Weapon> weaponRef =
+            Assets::Load<ItemData>("Swordfish Blade")->GetWeapon(ItemData::WeaponHand::RightHand);
+        Ref<Weapon> hidden;
+        Ref<Weapon> preview = loadout->ShowWeaponPreview(weaponRef, worn->GetTransform()->Parent(), hidden);
+        EXPECT_EQ(hidden, worn);
+        EXPECT_FALSE(worn->GetSceneObject()->IsActiveSelf());
+        EXPECT_EQ(preview->GetTransform()->LocalScale(), Vec3(preview->InventoryPreviewScale()));
+        const int previewLayer = GameLayerTag::Instance->UIPreviewLayer();
+        std::vector<Ref<Transform>> parts{preview->GetTransform()};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i]->GetSceneObject()->Layer(), previewLayer) << parts[i]->GetSceneObject()->Name();
+            std::ranges::copy(parts[i]->Children(), std::back_inserter(parts));
+        }
+        EXPECT_GT(parts.size(), 1u) << "the children follow the weapon onto the layer";
+
+        const Ref<SceneObject> shown = preview->GetSceneObject();
+        InventoryWeaponLoadout::HideWeaponPreview(preview, hidden);
+        player.Step();
+        EXPECT_FALSE(shown);
+        EXPECT_FALSE(preview);
+        EXPECT_FALSE(hidden);
+        EXPECT_TRUE(worn->GetSceneObject()->IsActiveSelf());
+    });
+}
+
 TEST_F(InventoryScreen, AnyHideBringsTheWorldBackAndTheSlotsAndStatsFollowTheEquipment)
 {
     Seed("SSK_RightClawSlotUnlocked", "1");
