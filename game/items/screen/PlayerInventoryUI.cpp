@@ -258,6 +258,11 @@ void PlayerInventoryUI::OnCloseButtonClicked()
 void PlayerInventoryUI::Resort()
 {
     m_BestItemsHandler->CalculateBestItems();
+    SortCards();
+}
+
+void PlayerInventoryUI::SortCards()
+{
     // While merging, the grid keeps the merge's filter and order: the usual sort would move the cards that fit the
     // chosen item from the front, and a new card would pass by the filter.
     if (ItemMergePanel::MergeMode)
@@ -268,6 +273,7 @@ void PlayerInventoryUI::Resort()
 
 void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
 {
+    m_BestItemsHandler->CalculateBestItems();
     const std::vector<OwnedItem>& items = ItemInventory::Instance->m_AvailableItems;
     m_ItemsSection->ManageProperAmountOfCards(static_cast<int>(items.size()), _itemCards, m_ItemCardViewPrefab);
     const auto index = std::ranges::find(items, item);
@@ -276,7 +282,7 @@ void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
     if (const std::size_t i = index - items.begin(); i < _itemCards.size())
         BindItemCard(_itemCards[i], std::move(item));
     Layout::MarkForRebuild(RectOf(m_ItemsSection));
-    Resort();
+    SortCards();
 }
 
 void PlayerInventoryUI::OnItemEquipped(const ItemEquipEventArgs&) { Resort(); }

@@ -102,6 +102,7 @@ private:
     void ShowCurrencyCards();
     void SetPreviewRunning(bool running);
     void Resort();
+    void SortCards();
     void OnItemAddedEvent(OwnedItem item);
     void OnItemEquipped(const ItemEquipEventArgs& change);
     void OnItemEquipStatusChange(const ItemEquipEventArgs& change);
