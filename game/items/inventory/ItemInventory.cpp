@@ -32,6 +32,7 @@ void ItemInventory::Cleanup()
 void ItemInventory::Initialize()
 {
     Log::Info("Initializing ItemInventory");
+    // The counter after the items: it is raised to their highest id.
     LoadAvailableItems();
     LoadIdGenerator();
     m_EquipmentSystem.Load(m_AvailableItems);

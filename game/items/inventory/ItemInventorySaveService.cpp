@@ -59,6 +59,7 @@ OwnedItem ReadItem(const Json& entry)
     const auto item = std::make_shared<ItemRuntimeData>();
     item->m_Id = entry["m_Id"].AsInt();
     item->m_ItemDataId = entry["m_ItemDataId"].AsString();
+    // An entry without a level is read as level 1 rather than costing the whole list.
     item->m_Level = entry["m_Level"].AsInt(1);
     item->m_Rarity = static_cast<Rarity>(entry["m_Rarity"].AsInt());
     if (!item->LoadItemDataReference(ItemCollection::Instance->AllItems))

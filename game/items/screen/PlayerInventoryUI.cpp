@@ -23,6 +23,7 @@
 #include "game/items/slots/EquipSlotsPanel.h"
 #include "game/items/slots/WeaponSelectionPanel.h"
 #include "game/items/tutorials/BestItemEquipTutorial.h"
+#include "game/items/tutorials/InventoryUITutorial.h"
 #include "game/items/tutorials/MergeTutorial.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/ui/badges/NotificationGroupBadge.h"
@@ -69,7 +70,9 @@ void PlayerInventoryUI::Initialize(Ref<IPopupButtonContext> context)
     _zodePreviewController = scene->ZodePreviewController();
     _inventoryQualitySettingHandler = scene->InventoryQualitySettingHandler();
     GetComponentInChildren<ZodePreviewInputHandler>(Inactive::Include)->Initialize(_zodePreviewController);
-    for (const Ref<ItemGridTutorial>& tutorial : GetComponents<ItemGridTutorial>())
+    m_MergeTutorial->Initialize(button);
+    m_BestItemEquipTutorial->Initialize(button);
+    if (const auto tutorial = GetComponent<InventoryUITutorial>())
         tutorial->Initialize(button);
     // The bar's badge is not handed this screen's transform: its sources sit on the button, since the upgrade count
     // waits while its object is inactive and this screen's canvas is off whenever it is closed.
@@ -93,7 +96,7 @@ void PlayerInventoryUI::Start()
         if (slot.EquippedItemRuntimeData)
             slot.EquippedItemRuntimeData->RefreshView();
     m_ItemSorter.Initialize(_itemCards, m_ItemMergePanel);
-    m_InventoryTab->TabSelectEvent.Subscribe(this, [this] { m_ScrollRect->SetVerticalPosition(1); });
+    m_InventoryTab->TabSelectEvent.Subscribe(this, &PlayerInventoryUI::OnInventoryTabSelected);
     IsInitialized = true;
     OnInitialize.Raise();
 
@@ -102,6 +105,8 @@ void PlayerInventoryUI::Start()
         this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
     m_CloseButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnCloseButtonClicked);
     m_BestEquipButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnBestEquipButtonClicked);
+
+    m_MergeButtonHandler->SetMergeButtonVisibility(m_MergeTutorial->CanShowMergeButton());
 
     if (LevelController::Instance && LevelController::Instance->IsGameplaySceneLoaded)
         OnGameplaySceneLoaded();
@@ -135,11 +140,11 @@ void PlayerInventoryUI::OnGameplaySceneLoaded()
 void PlayerInventoryUI::BuildItemCards()
 {
     const std::vector<OwnedItem>& items = ItemInventory::Instance->m_AvailableItems;
+    _itemCards.clear();
+    _itemCards.reserve(items.size());
     // Cards placed while designing the screen are reused before any is made.
     ItemSorter::Cards cards = m_ItemsSection->GetComponentsInChildren<ItemCardView>();
     m_ItemsSection->ManageProperAmountOfCards(static_cast<int>(items.size()), cards, m_ItemCardViewPrefab);
-    _itemCards.clear();
-    _itemCards.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         BindItemCard(cards[i], items[i]);
         _itemCards.push_back(cards[i]);
@@ -248,8 +253,12 @@ void PlayerInventoryUI::SetPreviewRunning(bool running)
     _zodePreviewController->ToggleLegAnimator(running);
 }
 
+void PlayerInventoryUI::OnInventoryTabSelected() { m_ScrollRect->SetVerticalPosition(1); }
+
 void PlayerInventoryUI::OnCloseButtonClicked()
 {
+    _inventoryQualitySettingHandler->ChangeQualitySettingsForGame();
+    SetPreviewRunning(false);
     AudioManager::ButtonClick();
     PlayHide();
     ItemInventory::Instance->ClearAllNewFlags();
@@ -316,8 +325,8 @@ void PlayerInventoryUI::RemoveFromInventorySlot(OwnedItem item)
 
 void PlayerInventoryUI::EquipItemInSlot(OwnedItem item)
 {
-    if (m_EquipSlotsPanel)
-        m_EquipSlotsPanel->EquipItemInInventorySlot(std::move(item));
+    if (const auto panel = GetComponentInChildren<EquipSlotsPanel>())
+        panel->EquipItemInInventorySlot(std::move(item));
 }
 
 void PlayerInventoryUI::OnBestEquipButtonClicked()
@@ -380,6 +389,7 @@ void PlayerInventoryUI::StartBestEquipTutorial(bool enableClickRestriction, Item
 void PlayerInventoryUI::ToggleModalClickHideInteraction(bool canClose)
 {
     m_CloseButton->SetInteractable(canClose);
+    // The setting only decides whether the backdrop is wired; a tap on it checks the live switch.
     m_ModalClickHidesUI = _isModalEnabled = canClose;
 }
 

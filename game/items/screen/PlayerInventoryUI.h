@@ -106,6 +106,7 @@ private:
     void OnItemAddedEvent(OwnedItem item);
     void OnItemEquipped(const ItemEquipEventArgs& change);
     void OnItemEquipStatusChange(const ItemEquipEventArgs& change);
+    void OnInventoryTabSelected();
     void OnBestEquipButtonClicked();
     void OnCloseButtonClicked();
     void OnGameplaySceneLoaded();
