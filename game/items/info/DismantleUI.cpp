@@ -44,6 +44,7 @@ void DismantleUI::OnCreate()
 
 void DismantleUI::Start()
 {
+    UIPanel::Start();
     if (const Ref<PlayerInventoryUI> inventory = PlayerInventoryUI::Existing())
         _equipSlotsPanel = inventory->m_EquipSlotsPanel;
 }
@@ -60,10 +61,11 @@ void DismantleUI::Show(OwnedItem item)
     for (const auto& [currency, amount] : RefundOf(*item))
         _rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
 
-    for (int i = 0; i < Count(m_FinalItems); ++i) {
-        m_FinalItems[i]->SetObjectActive(InRange(_rewards, i));
-        if (InRange(_rewards, i))
-            m_FinalItems[i]->Init(_rewards[i], RewardProcessType::IgnoreGiving);
+    for (const Ref<RewardClaimCardView>& card : m_FinalItems)
+        card->SetObjectActive(false);
+    for (int i = 0; i < Count(_rewards) && i < Count(m_FinalItems); ++i) {
+        m_FinalItems[i]->SetObjectActive(true);
+        m_FinalItems[i]->Init(_rewards[i], RewardProcessType::IgnoreGiving);
     }
     PlayShow();
 }
