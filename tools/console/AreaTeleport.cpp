@@ -21,12 +21,12 @@ void ConsoleOptionsComponent::AddOptions(const std::string& category, std::vecto
     if (!DebugConsole::IsInitialized())
         return;
     for (DebugConsole::Option& option : options)
-        _options.push_back(DebugConsole::AddOption(category, std::move(option)));
+        Options().push_back(DebugConsole::AddOption(category, std::move(option)));
 }
 
 void ConsoleOptionsComponent::RemoveOptions()
 {
-    for (const DebugConsole::OptionId id : std::exchange(_options, {}))
+    for (const DebugConsole::OptionId id : std::exchange(Options(), {}))
         DebugConsole::RemoveOption(id);
 }
 

@@ -14,7 +14,7 @@ class ConsoleOptionsComponent : public Component {
     ENGINE_TYPE(ConsoleOptionsComponent, Component)
 
 public:
-    const std::vector<DebugConsole::OptionId>& AddedOptions() const { return _options; }
+    const std::vector<DebugConsole::OptionId>& AddedOptions() const { return Options(); }
 
 protected:
     /// Adds nothing before the console exists.
@@ -22,8 +22,9 @@ protected:
     void RemoveOptions();
     void OnDisable() override { RemoveOptions(); }
 
-private:
-    std::vector<DebugConsole::OptionId> _options;
+    // Each component keeps its list among its own fields, where its layout has it.
+    virtual std::vector<DebugConsole::OptionId>& Options() = 0;
+    virtual const std::vector<DebugConsole::OptionId>& Options() const = 0;
 };
 
 /// A button per area of every chapter, in "Area Movement", that puts the crab on the area's test marker.
@@ -37,6 +38,10 @@ public:
     void GoToArea(AreaId id);
     bool IsAwaitingChapterLoad() const { return _awaitingChapterLoad; }
 
+protected:
+    std::vector<DebugConsole::OptionId>& Options() override { return _options; }
+    const std::vector<DebugConsole::OptionId>& Options() const override { return _options; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +49,7 @@ private:
     Routine WaitAndPlace(int areaNumber);
     static void PlaceAtArea(AreaId id);
 
+    std::vector<DebugConsole::OptionId> _options;
     int _pendingAreaNumber = 0;
     bool _awaitingChapterLoad = false;
     RoutineHandle _pendingPlacement;
@@ -72,11 +78,16 @@ public:
 
     std::vector<std::string> excludedKeywords{"Splash", "Loader", "Gameplay", "Cut Scene", "Environment Main"};
 
+protected:
+    std::vector<DebugConsole::OptionId>& Options() override { return _options; }
+    const std::vector<DebugConsole::OptionId>& Options() const override { return _options; }
+
 private:
     void OnCreate() override;
     void OnEnable() override;
 
     OrderedMap<std::string, int> _sceneBuildIndices;
+    std::vector<DebugConsole::OptionId> _options;
 };
 
 /// A switch per listed scene, in "Scene Toggle", that hides or shows that scene's top objects.
@@ -107,7 +118,14 @@ using Utilities::AreaTogglerForDebugOptions;
 class QualityLevelSwitcher : public ConsoleOptionsComponent {
     ENGINE_TYPE(QualityLevelSwitcher, ConsoleOptionsComponent)
 
+protected:
+    std::vector<DebugConsole::OptionId>& Options() override { return _options; }
+    const std::vector<DebugConsole::OptionId>& Options() const override { return _options; }
+
+private:
     void OnEnable() override;
+
+    std::vector<DebugConsole::OptionId> _options;
 };
 
 /// Sets the frame rate at start, and offers a choice of it in "Performance" once shown.
@@ -149,8 +167,14 @@ public:
     static inline int _configIndex = 0;
     static inline int _configIndexValue = 0;
 
+protected:
+    std::vector<DebugConsole::OptionId>& Options() override { return _options; }
+    const std::vector<DebugConsole::OptionId>& Options() const override { return _options; }
+
 private:
     void OnEnable() override;
+
+    std::vector<DebugConsole::OptionId> _options;
 };
 
 } // namespace Utility::DebugOptionsHelpers
