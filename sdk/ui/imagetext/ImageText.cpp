@@ -192,8 +192,9 @@ Ref<ImageTextModuleOnCanvas> ImageTextPool::Get()
 
 ImageTextManager& ImageTextManager::Instance()
 {
-    static ImageTextManager instance;
-    return instance;
+    if (!_instance)
+        _instance.reset(new ImageTextManager());
+    return *_instance;
 }
 
 ImageTextManager::ImageTextManager()
@@ -281,26 +282,19 @@ Ref<ImageTextModuleOnCanvas> ImageTextManager::GetImageTextFromObjectPool(ImageT
     return TakeFrom(_themePoolTable, theme, index, parent);
 }
 
-namespace {
-
-ImageTextManagerOnEditor* editorInstance = nullptr;
-
-} // namespace
-
 ImageTextManagerOnEditor& ImageTextManagerOnEditor::Instance()
 {
-    static std::unique_ptr<ImageTextManagerOnEditor> owner;
-    if (!editorInstance) {
-        owner.reset(new ImageTextManagerOnEditor());
-        editorInstance = owner.get();
-    }
-    return *editorInstance;
+    if (!_instance)
+        _instance.reset(new ImageTextManagerOnEditor());
+    return *_instance;
 }
 
 ImageTextManagerOnEditor::~ImageTextManagerOnEditor()
 {
     Log::Info("소멸자 발동");
-    editorInstance = nullptr;
+    // Let go without deleting: this object is already being destroyed.
+    if (_instance.get() == this)
+        (void)_instance.release();
 }
 
 ImageTextManagerOnEditor::ImageTextManagerOnEditor()

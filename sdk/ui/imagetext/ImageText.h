@@ -270,6 +270,8 @@ private:
     bool _isInit = false;
     PoolTable _themePoolTable;
     SpriteTable _themeSpriteTable;
+
+    static inline std::unique_ptr<ImageTextManager> _instance;
 };
 
 /// The same lookup for previews outside play; nothing fills its table but the preview that owns it.
@@ -287,6 +289,8 @@ private:
 
     OptionalRef<Transform> _rootTF;
     PoolTable _themePoolTable;
+
+    static inline std::unique_ptr<ImageTextManagerOnEditor> _instance;
 };
 
 } // namespace Orvanta::UI
