@@ -36,7 +36,6 @@ public:
     int XPCurrency = 5;
     int CurrencyAmount = 100;
     float MeatMultiplier = 9999;
-    int _skinIndex = 1;
 
     // Scene visibility
     bool ToggleEntities() const { return _entities; }
@@ -45,15 +44,15 @@ public:
     void SetToggleNamed(const std::string& name, bool value);
     bool ToggleSkinnedMesh() const { return _skinnedMeshes; }
     void SetToggleSkinnedMesh(bool value);
-    bool ToggleUI();
-    void SetToggleUI(bool value);
-    bool ToggleWater() const { return _water; }
-    void SetToggleWater(bool value);
-    void DisableAllCanvas();
-    static void ToggleShadow();
+    float ResolutionRatio = 1;
     bool EnableFpsMonitor() const { return _fpsMonitor; }
     void SetEnableFpsMonitor(bool value);
-    float ResolutionRatio = 1;
+    bool ToggleUI();
+    void SetToggleUI(bool value);
+    void DisableAllCanvas();
+    bool ToggleWater() const { return _water; }
+    void SetToggleWater(bool value);
+    static void ToggleShadow();
 
     static constexpr std::string_view UiRootName = "----------------UI-------------------";
 
@@ -61,6 +60,7 @@ private:
     static inline DebugOptions* s_Current = nullptr;
 
     int _dungeonTier = 1;
+    int _skinIndex = 1;
 
     bool _entities = true;
     std::optional<std::vector<Ref<PreyZone>>> _preyZones;
@@ -68,13 +68,13 @@ private:
     OrderedMap<std::string, Ref<SceneObject>> _namedObjects;
     bool _skinnedMeshes = true;
     std::optional<std::vector<Ref<Model>>> _skinnedRenderers;
+    bool _fpsMonitor = false;
     bool _ui = true;
     Ref<SceneObject> _uiRoot;
     int _uiToggleCounter = 0;
     std::optional<std::vector<Ref<Canvas>>> _canvases;
     bool _water = false;
     std::vector<Ref<SceneObject>> _waterObjects;
-    bool _fpsMonitor = false;
 };
 
 /// The symbols the build was configured with, in a fixed order.

@@ -14,6 +14,8 @@ REGISTER(ButtonClickSimulator, ButtonClicks);
 
 Engine::Path RenderTextureToPng::CapturePath()
 {
+    // Our data folder has no "Assets" part to swap for "Screenshots", so the captures get that folder inside it
+    // rather than landing among the saves.
     return Application::DataFolder() / "Screenshots" / "render_texture.png";
 }
 

@@ -20,12 +20,12 @@ void CheckVisibility(const RectTransform* element, const RectTransform* viewport
 class UICuller : public Component {
     ENGINE_TYPE(UICuller, Component)
 
+private:
+    bool _isVisible = false;
+
 public:
     virtual Ref<RectTransform> RTF() const = 0;
     bool IsVisible() const { return _isVisible; }
-
-private:
-    void LateUpdate() override;
 
 protected:
     virtual Ref<RectTransform> Viewport() const = 0;
@@ -33,7 +33,7 @@ protected:
     virtual void OnLateUpdate() {}
 
 private:
-    bool _isVisible = false;
+    void LateUpdate() override;
 };
 
 } // namespace Orvanta::UI::Culling
