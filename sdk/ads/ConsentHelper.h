@@ -16,8 +16,8 @@ void RunConsentProc(Action done);
 void Init(Callback<bool> done);
 /// Shows the form unless ads may already be requested; calls back once with a load error, if any.
 void LoadAndShowConsentFormIfRequired(FormDismissed onDismissed);
-bool IsInited();
 bool CanRequestAds();
+bool IsInited();
 /// Calls back after that many seconds of game time.
 Routine Co_TimeoutHandler(float seconds, Action onTimeout);
 

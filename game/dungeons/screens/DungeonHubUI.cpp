@@ -262,9 +262,10 @@ void DungeonHubUI::BeforeShow()
 {
     Base::BeforeShow();
     _isHiding = false;
-    SetTransitioning(true);
+    _isTransitioning = true;
     AdManager::Instance->SuppressBanner(this);
     UIController::Instance->HideHud(this);
+    m_Panel->BlocksRaycasts = false;
     if (m_DetailPanel)
         m_DetailPanel->CacheAnimationHomes();
     if (m_PresentationFx)

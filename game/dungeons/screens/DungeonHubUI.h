@@ -95,9 +95,9 @@ private:
     bool _entryPending = false;
     bool _isTransitioning = false;
     bool _exitsDungeonOnHide = false;
+    Sequence _hideCompletion;
     /// Set by `Open` for the show it starts.
     bool _isOpening = false;
-    Sequence _hideCompletion;
 };
 
 } // namespace Dungeon::UI

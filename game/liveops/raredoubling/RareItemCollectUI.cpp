@@ -39,6 +39,13 @@ void RareItemCollectUI::Start()
         _cargoStorage->ItemCollectedEvent.Subscribe(this, &RareItemCollectUI::OnCollectItem);
 }
 
+void RareItemCollectUI::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    if (_cargoStorage)
+        _cargoStorage->ItemCollectedEvent.Unsubscribe(this, &RareItemCollectUI::OnCollectItem);
+}
+
 void RareItemCollectUI::OnCollectItem(Ref<ICollectibleItemData> item, int64_t amount)
 {
     const Ref<Currency> currency = item.As<Currency>();

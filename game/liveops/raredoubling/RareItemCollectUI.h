@@ -31,14 +31,14 @@ public:
 
     /// Shows it a second later. A reward that is no rare item is shown without the offer.
     void InitAndShow(std::shared_ptr<IRewardData> reward, std::string source, Action onComplete = {});
-    void OnCollectItem(Ref<ICollectibleItemData> item, int64_t amount);
-
     /// When the reveal has played out, not when the panel closes.
     Event<> onComplete;
+    void OnCollectItem(Ref<ICollectibleItemData> item, int64_t amount);
 
 private:
     void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
     void AfterHide() override;
     void ShowUI(Ref<Currency> rareItem, int64_t amount);
     void SetupRewardData(std::shared_ptr<IRewardData> reward, std::string source, Action onComplete);
@@ -62,12 +62,12 @@ private:
 
     std::shared_ptr<IRewardData> _iRewardsData;
     /// Only while this showing presents one.
-    Ref<Currency> _collectable;
-    int64_t _collectedAmount = 0;
+    Ref<ICollectibleItemData> _collectable;
     std::string _rewardSource;
     Action _onComplete;
     Ref<CargoStorage> _cargoStorage;
     bool _isShowing = false;
+    int64_t _collectedAmount = 0;
     Sequence _reveal;
 };
 

@@ -403,9 +403,9 @@ private:
     bool _adWatchedSuccessfully = false;
     /// The number last shown.
     int tempCount = -1;
-    Ref<LevelUpRewardUI> _levelUpScreen;
     bool _isShowingIAPState = false;
     bool _canAffordState = false;
+    Ref<LevelUpRewardUI> _levelUpScreen;
 };
 
 } // namespace UI

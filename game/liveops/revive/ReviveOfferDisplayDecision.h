@@ -29,7 +29,6 @@ public:
     bool HasSpecialPackOffer() const;
     bool HasBlessingOffer() const { return static_cast<bool>(m_ReviveBlessingListUI); }
     bool HasIapOffer() const { return HasAreaPackOffer() || HasSpecialPackOffer(); }
-    bool ShouldShowIapOffer();
     /// Whether a store pack is what it shows now.
     bool IsShowingPack() const;
 
@@ -44,6 +43,7 @@ public:
            m_AreaPackUI, m_ReviveBlessingListUI)
 
 private:
+    bool ShouldShowIapOffer();
     bool HasTakenAttackDamageBlessing() const;
     bool ShowIapOffer();
     bool ShowAreaPackOffer(Ref<AreaPack> pack);
