@@ -83,13 +83,21 @@ struct CheatLabelContext : CheatContextBase {
     const std::function<std::string()> OnUpdate;
 };
 
-struct CheatDropdownContext : CheatContextBase {
+// Its group name comes before its name and description, so it keeps those itself rather than in the shared base.
+struct CheatDropdownContext : ICheatContext {
     CheatDropdownContext(std::string groupName, std::string name, std::string description, std::any onCheatExecute,
                          std::vector<std::string> options, int defaultIndex)
-        : CheatContextBase(std::move(name), std::move(description)), GroupName(std::move(groupName)),
+        : GroupName(std::move(groupName)), m_Name(std::move(name)), m_Description(std::move(description)),
           OnCheatExecute(std::move(onCheatExecute)), StringOptions(std::move(options)), DefaultIndex(defaultIndex)
     {}
     const std::string GroupName;
+    const std::string& Name() const override { return m_Name; }
+    const std::string& Description() const override { return m_Description; }
+
+private:
+    std::string m_Name, m_Description;
+
+public:
     /// Used only when it holds a `std::function<void(int)>`.
     const std::any OnCheatExecute;
     const E_CheatType CheatType = E_CheatType::Dropdown;

@@ -33,14 +33,14 @@ struct SaveSummary {
 struct SaveSlot {
     static constexpr std::string_view AutoName = "Auto - before last load";
 
-    bool IsAuto() const;
-
     std::string Name;
     Engine::Path Path;
     DateTime SavedAt;
     int64_t Bytes = 0;
     bool HasSummary = false;
     SaveSummary Summary;
+
+    bool IsAuto() const;
 };
 
 struct SavePreset {
