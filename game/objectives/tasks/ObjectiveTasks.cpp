@@ -23,22 +23,15 @@ Ref<T> Resolve(Ref<ObjectiveGameObjectKey> key)
 
 } // namespace
 
-REGISTER(OrderedTask, m_Order);
 REGISTER(ActivatorGameObjectTask, m_ActionTime, m_ActiveGameObjectKey, m_DeactiveGameObjectKey);
-REGISTER(AutoCurrencyMatch, m_Currency, m_ValueToMatch);
+REGISTER(AutoCurrencyMatch, m_Currency, m_ValueToMatch, m_Order);
 REGISTER(AutoXpToReachXpLevelTask, m_XPLevel, m_ExtraXP);
 REGISTER(DropExtraDroppableItemForPreyZoneTask);
 REGISTER(ForceSpawnPreyZoneTask, m_ForceSpawnPreyZoneKey);
-REGISTER(SaveSystemBoolKeySetterTask, m_BoolKey, m_ValueToSet);
-REGISTER(UnlockBossResummonTask);
-REGISTER(UnlockDungeonHubTask);
-REGISTER(UnlockResearchLabTask);
-
-void OrderedTask::ActIf(Order moment)
-{
-    if (moment == m_Order)
-        Act();
-}
+REGISTER(SaveSystemBoolKeySetterTask, m_BoolKey, m_ValueToSet, m_Order);
+REGISTER(UnlockBossResummonTask, m_Order);
+REGISTER(UnlockDungeonHubTask, m_Order);
+REGISTER(UnlockResearchLabTask, m_Order);
 
 void ActivatorGameObjectTask::ActIf(ActionTime moment) const
 {
@@ -84,7 +77,7 @@ void ForceSpawnPreyZoneTask::DoActionForTaskStarted()
         zone->ForceSpawnTimedUnits();
 }
 
-void SaveSystemBoolKeySetterTask::Act()
+void SaveSystemBoolKeySetterTask::Act() const
 {
     if (m_BoolKey)
         m_BoolKey->SetValue(m_ValueToSet);
@@ -92,19 +85,19 @@ void SaveSystemBoolKeySetterTask::Act()
 
 // A scene without the feature has nothing to unlock.
 
-void UnlockBossResummonTask::Act()
+void UnlockBossResummonTask::Act() const
 {
     if (BossResummonManager::Instance)
         BossResummonManager::Instance->Unlock();
 }
 
-void UnlockDungeonHubTask::Act()
+void UnlockDungeonHubTask::Act() const
 {
     if (DungeonManager::Instance)
         DungeonManager::Instance->UnlockHub();
 }
 
-void UnlockResearchLabTask::Act()
+void UnlockResearchLabTask::Act() const
 {
     if (ResearchTreeManager::Instance)
         ResearchTreeManager::Instance->UnlockResearchLab();

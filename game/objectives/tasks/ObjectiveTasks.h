@@ -13,27 +13,6 @@ using Data::ObjectiveGameObjectKey;
 
 namespace ObjectiveSystem::Objectives::ObjectiveTask {
 
-/// A task that acts at the one moment that the designer picks.
-class OrderedTask : public IObjectiveTask {
-    ENGINE_TYPE(OrderedTask, IObjectiveTask)
-
-public:
-    ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
-
-    void DoActionForTaskStarted() final { ActIf(Order::Started); }
-    void DoActionForTaskReadyToCollect() final { ActIf(Order::ReadyToCollect); }
-    void DoActionForTaskCompleted() final { ActIf(Order::Completed); }
-
-protected:
-    explicit OrderedTask(Order order = Order::Started) : m_Order(order) {}
-    virtual void Act() = 0;
-
-private:
-    void ActIf(Order moment);
-
-    Order m_Order;
-};
-
 /// Switches one keyed object on and another off.
 class ActivatorGameObjectTask : public IObjectiveTask {
     ENGINE_TYPE(ActivatorGameObjectTask, IObjectiveTask)
@@ -54,18 +33,28 @@ private:
 };
 
 /// Tops a balance up to a value.
-class AutoCurrencyMatch : public OrderedTask {
-    ENGINE_TYPE(AutoCurrencyMatch, OrderedTask)
+class AutoCurrencyMatch : public IObjectiveTask {
+    ENGINE_TYPE(AutoCurrencyMatch, IObjectiveTask)
 
 public:
+    ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
     static void TopUp(Ref<Currency> currency, int64_t value);
 
-protected:
-    void Act() override { TopUp(m_Currency, m_ValueToMatch); }
+    void DoActionForTaskStarted() override { ActIf(Order::Started); }
+    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
+    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
 
 private:
+    void ActIf(Order moment) const
+    {
+        if (moment == m_Order)
+            Act();
+    }
+    void Act() const { TopUp(m_Currency, m_ValueToMatch); }
+
     OptionalRef<Currency> m_Currency;
     int m_ValueToMatch = 0;
+    Order m_Order = Order::Started;
 };
 
 /// On completion, gives the experience that is missing for a level.
@@ -109,45 +98,90 @@ private:
     OptionalRef<ObjectiveGameObjectKey> m_ForceSpawnPreyZoneKey;
 };
 
-class SaveSystemBoolKeySetterTask : public OrderedTask {
-    ENGINE_TYPE(SaveSystemBoolKeySetterTask, OrderedTask)
+class SaveSystemBoolKeySetterTask : public IObjectiveTask {
+    ENGINE_TYPE(SaveSystemBoolKeySetterTask, IObjectiveTask)
 
-protected:
-    void Act() override;
+public:
+    ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
+
+    void DoActionForTaskStarted() override { ActIf(Order::Started); }
+    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
+    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
 
 private:
+    void ActIf(Order moment) const
+    {
+        if (moment == m_Order)
+            Act();
+    }
+    void Act() const;
+
     OptionalRef<SaveSystemBoolKey> m_BoolKey;
     bool m_ValueToSet = false;
+    Order m_Order = Order::Started;
 };
 
-class UnlockBossResummonTask : public OrderedTask {
-    ENGINE_TYPE(UnlockBossResummonTask, OrderedTask)
+class UnlockBossResummonTask : public IObjectiveTask {
+    ENGINE_TYPE(UnlockBossResummonTask, IObjectiveTask)
 
 public:
-    UnlockBossResummonTask() : OrderedTask(Order::Completed) {}
+    ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-protected:
-    void Act() override;
+    void DoActionForTaskStarted() override { ActIf(Order::Started); }
+    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
+    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
+
+private:
+    void ActIf(Order moment) const
+    {
+        if (moment == m_Order)
+            Act();
+    }
+    void Act() const;
+
+    Order m_Order = Order::Completed;
 };
 
-class UnlockDungeonHubTask : public OrderedTask {
-    ENGINE_TYPE(UnlockDungeonHubTask, OrderedTask)
+class UnlockDungeonHubTask : public IObjectiveTask {
+    ENGINE_TYPE(UnlockDungeonHubTask, IObjectiveTask)
 
 public:
-    UnlockDungeonHubTask() : OrderedTask(Order::Completed) {}
+    ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-protected:
-    void Act() override;
+    void DoActionForTaskStarted() override { ActIf(Order::Started); }
+    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
+    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
+
+private:
+    void ActIf(Order moment) const
+    {
+        if (moment == m_Order)
+            Act();
+    }
+    void Act() const;
+
+    Order m_Order = Order::Completed;
 };
 
-class UnlockResearchLabTask : public OrderedTask {
-    ENGINE_TYPE(UnlockResearchLabTask, OrderedTask)
+class UnlockResearchLabTask : public IObjectiveTask {
+    ENGINE_TYPE(UnlockResearchLabTask, IObjectiveTask)
 
 public:
-    UnlockResearchLabTask() : OrderedTask(Order::Completed) {}
+    ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-protected:
-    void Act() override;
+    void DoActionForTaskStarted() override { ActIf(Order::Started); }
+    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
+    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
+
+private:
+    void ActIf(Order moment) const
+    {
+        if (moment == m_Order)
+            Act();
+    }
+    void Act() const;
+
+    Order m_Order = Order::Completed;
 };
 
 } // namespace ObjectiveSystem::Objectives::ObjectiveTask
@@ -157,7 +191,6 @@ using ObjectiveSystem::Objectives::ObjectiveTask::AutoCurrencyMatch;
 using ObjectiveSystem::Objectives::ObjectiveTask::AutoXpToReachXpLevelTask;
 using ObjectiveSystem::Objectives::ObjectiveTask::DropExtraDroppableItemForPreyZoneTask;
 using ObjectiveSystem::Objectives::ObjectiveTask::ForceSpawnPreyZoneTask;
-using ObjectiveSystem::Objectives::ObjectiveTask::OrderedTask;
 using ObjectiveSystem::Objectives::ObjectiveTask::SaveSystemBoolKeySetterTask;
 using ObjectiveSystem::Objectives::ObjectiveTask::UnlockBossResummonTask;
 using ObjectiveSystem::Objectives::ObjectiveTask::UnlockDungeonHubTask;
