@@ -16,10 +16,6 @@ class FocusObjectController : public Component {
     ENGINE_TYPE(FocusObjectController, Component)
 
 public:
-    static inline Ref<FocusObjectController> Instance;
-    /// After every timed focus.
-    static inline Event<> OnCompleteFocus;
-
     /// Holds the camera there until `Reset`.
     void FocusObject(Ref<Transform> target);
     void Reset();
@@ -43,6 +39,11 @@ private:
     Ref<VirtualCamera> m_FocusCamera;
     bool m_BlockInputOnFocus = false;
     OptionalRef<Canvas> m_JoystickCanvas;
+
+public:
+    static inline Ref<FocusObjectController> Instance;
+    /// After every timed focus.
+    static inline Event<> OnCompleteFocus;
 };
 
 } // namespace ObjectiveSystem
