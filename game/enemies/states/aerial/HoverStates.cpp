@@ -339,10 +339,10 @@ void EnemyAerialChaseState::Enter()
         return;
     Mover().SetSpeed(Data().m_AlertedSpeed);
     if (HasTarget())
-        OrderChase(AttackPosition());
+        OrderChase(GetAttackPosition());
 }
 
-Vec3 EnemyAerialChaseState::AttackPosition() const
+Vec3 EnemyAerialChaseState::GetAttackPosition() const
 {
     const Vec3 inwards = Planar::Direction(Position(), TargetPosition(), Body().Forward());
     return TargetPosition() - inwards * GetCurrentTarget()->EntityRadius;
@@ -366,7 +366,7 @@ void EnemyAerialChaseState::Update()
         turned->SetRotation(Math::RotateTowards(turned->Rotation(), Math::LookRotation(Math::Normalize(level)),
                                                 m_ChaseTargetTurnSpeed * Time::Delta()));
     }
-    const Vec3 goal = AttackPosition();
+    const Vec3 goal = GetAttackPosition();
     // A flyer that has come down must be ordered up again, however little the crab moved.
     if (_destination && Planar::Distance(goal, *_destination) < m_RepathDistance && _flyMovement->IsFlying) {
         if (!_flyMovement->ConsideredMoving)
@@ -459,8 +459,9 @@ void EnemySwoopAttackState::OnAttackStarted()
 void EnemySwoopAttackState::PoseAt(float time)
 {
     _swoopTime = time;
-    const auto blend = [time](Vec3 from, Vec3 to, Ease ease, float start, float seconds, float least = Planar::Least) {
-        return Math::Lerp(from, to, Eased(ease, Math::Clamp01((time - start) / std::max(seconds, least))));
+    // The dive's floor also keeps a zero return time from dividing by zero; no wind-up of zero is ever entered.
+    const auto blend = [time](Vec3 from, Vec3 to, Ease ease, float start, float seconds) {
+        return Math::Lerp(from, to, Eased(ease, Math::Clamp01((time - start) / std::max(seconds, 0.0001f))));
     };
     const Vec3 woundUp = _restLocalPosition + m_WindUpOffset;
     if (time < m_WindUpDuration)
@@ -469,7 +470,7 @@ void EnemySwoopAttackState::PoseAt(float time)
         return m_Model->SetLocalPosition(
             blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
     _returnFromLocal =
-        blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration, 0.0001f);
+        blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
     m_Model->SetLocalPosition(_returnFromLocal);
 }
 

@@ -151,7 +151,7 @@ private:
     /// Whether the crab is still near enough to the enemy's spawn point.
     bool IsChaseAllowed() const;
     /// On the crab's rim, on the enemy's side.
-    Vec3 AttackPosition() const;
+    Vec3 GetAttackPosition() const;
     void OrderChase(Vec3 goal);
 
     bool m_CanChase = true;
