@@ -16,7 +16,6 @@ class PlayerEntity;
 namespace Characters::Enemy::FSM::States {
 
 /// A blow in passing: the enemy keeps flying, and the dive is only its clip.
-/// The vulture's strike and the orbit dive share this, so its tuning and clock fields sit here.
 class AerialStrikeState : public EnemyBaseAttackState {
     ENGINE_TYPE(AerialStrikeState, EnemyBaseAttackState)
 
@@ -58,33 +57,49 @@ private:
     float _attackStartedAt = 0;
 };
 
-/// One strike at a crab below.
-class VultureAerialAttackState : public AerialStrikeState {
-    ENGINE_TYPE(VultureAerialAttackState, AerialStrikeState)
+/// One strike at a crab below: the enemy keeps flying, and the strike is only its clip.
+class VultureAerialAttackState : public EnemyBaseAttackState {
+    ENGINE_TYPE(VultureAerialAttackState, EnemyBaseAttackState)
 
 public:
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
 
 protected:
-    void Enter() override { BeginStrike(); }
-    void Update() override { EndOverdueStrike(); }
+    void RegisterForAnimEvents() override;
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
 
 public:
-    bool CanTransitionTo() override { return _flyMovement && CanStrike(); }
-    bool ShouldExitNow() override
-    {
-        return !_isAttacking && Time::Now() - _lastAttackCompletedAt >= m_ReturnDelayAfterAttack;
-    }
+    bool CanTransitionTo() override;
+    bool ShouldExitNow() override;
 
-protected:
-    bool IsInArc(const PlayerEntity& player) const override;
-    // A slowed clip may send its blow after the strike's own time is up.
-    bool HitsOnlyDuringDive() const override { return false; }
+    void ResetRuntime();
 
 private:
+    bool IsInStrikeArc(const PlayerEntity& player) const;
+    void Complete();
+    void ApplyDamage();
+
+    float m_AttackInterval = 1.5f;
+    float m_AttackDuration = 0.65f;
     float m_ReturnDelayAfterAttack = 1.5f;
+    float m_HorizontalRadius = 2.5f;
+    float m_MaxVerticalReach = 3;
+    float m_AttackAngle = 90;
+    float m_DamageMultiplier = 1;
+    std::string m_AttackAnimationTrigger = "Attack";
+    SoundName m_AttackSound;
+    bool m_ScreenShakeOnDamage = false;
+    float m_ScreenShakeIntensity = 1;
+
     Ref<EnemyFlyMovement> _flyMovement;
+    float _startedAt = 0;
+    float _completedAt = -1;
+    float _lastAttackCompletedAt = -9999;
+    bool _damageApplied = false;
+    bool _completed = false;
 };
 
 } // namespace Characters::Enemy::FSM::States
