@@ -186,7 +186,8 @@ void PauseMenuUI::BeforeShow()
     _isLowQualityButtonOn = SaveSystem::GetBool(QualityKey);
     ShowSwitches();
     UpdateLanguageText();
-    m_Timeline->Play();
+    // The game is paused while the menu shows.
+    m_Timeline->Play().Unscaled();
 }
 
 void PauseMenuUI::BeforeHide()

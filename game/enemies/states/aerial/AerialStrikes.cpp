@@ -106,8 +106,7 @@ bool VultureAerialAttackState::IsInStrikeArc(const PlayerEntity& player) const
 bool VultureAerialAttackState::CanTransitionTo()
 {
     const Ref<PlayerEntity> target = GetCurrentTarget();
-    return _flyMovement && Time::Now() - _lastAttackCompletedAt >= m_AttackInterval && target &&
-           IsInStrikeArc(*target);
+    return _flyMovement && Time::Now() - _lastAttackCompletedAt >= m_AttackInterval && target && IsInStrikeArc(*target);
 }
 
 void VultureAerialAttackState::Enter()

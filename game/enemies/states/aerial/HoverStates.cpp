@@ -469,8 +469,7 @@ void EnemySwoopAttackState::PoseAt(float time)
     if (time >= ReturnStartTime())
         return m_Model->SetLocalPosition(
             blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
-    _returnFromLocal =
-        blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
+    _returnFromLocal = blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
     m_Model->SetLocalPosition(_returnFromLocal);
 }
 
