@@ -13,11 +13,12 @@ public:
     const Action& Task() const { return m_Task; }
     const std::string& Name() const { return m_Name; }
 
-    bool Enabled = true;
-
 private:
     Action m_Task;
     std::string m_Name;
+
+public:
+    bool Enabled = true;
 };
 
 /// A data asset with run-time state that an editor must clear when a play session ends. The game has no such sessions,

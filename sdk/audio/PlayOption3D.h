@@ -7,8 +7,6 @@ namespace Orvanta {
 
 /// Where an effect sounds from, and how that is heard.
 struct PlayOption3D {
-    /// All zero, which stands for the default option.
-    static const PlayOption3D Empty;
     static PlayOption3D GenerateDefaultOption();
 
     /// False without a source.
@@ -23,6 +21,9 @@ struct PlayOption3D {
     AudioRolloff RolloffMode = AudioRolloff::Logarithmic;
     float MinDistance = 0;
     float MaxDistance = 0;
+
+    /// All zero, which stands for the default option.
+    static const PlayOption3D Empty;
 };
 
 } // namespace Orvanta

@@ -13,6 +13,8 @@ namespace Pelanor {
 class AudioManager : public Component {
     ENGINE_TYPE(AudioManager, Component)
 
+    static inline bool _sfxEnabled = true;
+
 public:
     static inline Ref<AudioManager> Instance;
 
@@ -49,8 +51,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    static inline bool _sfxEnabled = true;
 
     SoundName m_ButtonSFX;
     OptionalRef<PlaylistController> m_DefaultPlaylistController;

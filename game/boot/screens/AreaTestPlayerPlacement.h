@@ -9,11 +9,10 @@ class AreaTestPlayerPlacement : public Component {
     ENGINE_TYPE(AreaTestPlayerPlacement, Component)
 
 public:
-    static constexpr std::string_view DefaultMarkerName = "Player Test Placement";
-
     void SetAreaNumber(int areaNumber) { AreaNumber = areaNumber; }
 
     int AreaNumber = 0;
+    static constexpr std::string_view DefaultMarkerName = "Player Test Placement";
 };
 
 struct AreaTestPlacementSettings {
