@@ -22,9 +22,9 @@ class ActivatorBasedOnObjectiveNumber : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnObjectiveNumber, SceneObjectActivator)
 
 public:
+    bool CheckConditionLogic() override;
     /// Takes the number of the chosen objective.
     void ObjectiveEventSoChanged();
-    bool CheckConditionLogic() override;
 
 protected:
     void OnGameplaySceneLoaded() override;

@@ -16,9 +16,9 @@ class ActivatorBasedOnSideQuest : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnSideQuest, SceneObjectActivator)
 
 public:
+    bool CheckConditionLogic() override { return Contains(m_FireOnStatus, m_SideQuest->CurrentStatus()); }
     /// Takes the quest of the chosen giver.
     void OnSideQuestGiverChanged();
-    bool CheckConditionLogic() override { return Contains(m_FireOnStatus, m_SideQuest->CurrentStatus()); }
 
 protected:
     /// It waits for the quests instead.
@@ -43,9 +43,9 @@ class ActivatorBasedOnSideQuestObjective : public SceneObjectActivator {
     ENGINE_TYPE(ActivatorBasedOnSideQuestObjective, SceneObjectActivator)
 
 public:
+    bool CheckConditionLogic() override;
     /// Takes the number of the chosen step.
     void ObjectiveEventSoChanged();
-    bool CheckConditionLogic() override;
 
 private:
     void Start() override;

@@ -22,8 +22,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Start() override;
     void OnDestroy() override;
+    void Start() override;
     void OpenBase();
 
     Ref<PlayerBase> m_PlayerBase;

@@ -26,11 +26,11 @@ class StructureUnlocker : public Component, public ISaveSystemKeyUser {
     ENGINE_TYPE(StructureUnlocker, Component)
 
 public:
-    Ref<StructureInfoSo> InfoSo() const;
-    Ref<SaveSystemBoolKey> SaveKey() const;
-
     void Unlock();
     void ForceUnlock() { Unlock(); }
+
+    Ref<StructureInfoSo> InfoSo() const;
+    Ref<SaveSystemBoolKey> SaveKey() const;
 
     void Validate(Problems& problems) const override;
 
