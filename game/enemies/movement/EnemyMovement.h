@@ -58,11 +58,15 @@ public:
     void StopMovement() override;
     bool AlmostReachedDestination() override;
     void SetSpeed(float speed) override;
-    float GetProperSpeed() const { return _speed * SpeedScale; }
 
 protected:
     void OnCreate() override;
     void SlowdownInternal() override;
+
+public:
+    float GetProperSpeed() const { return _speed * SpeedScale; }
+
+protected:
     bool IsAgentRunning() const;
 
     Ref<NavAgent> _navMeshAgent;

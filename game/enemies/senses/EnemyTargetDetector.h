@@ -37,6 +37,7 @@ class EnemyTargetDetector : public Component {
     ENGINE_TYPE(EnemyTargetDetector, Component)
 
 public:
+    Ref<Kestra::TriggerEventLauncher> TriggerEventLauncher() const { return m_TriggerEventLauncher; }
     bool HasDetectedEnemy() const { return static_cast<bool>(CurrentTarget); }
     bool HasCurrentTargetInsideDetector() const { return IsTargetInsideAnyDetector(CurrentTarget); }
     bool IsTargetInsideAnyDetector(Ref<PlayerEntity> target) const;
@@ -47,7 +48,6 @@ public:
     void SetBodyDetectorsActive(bool active);
     void SetFlightGroundDetectorActive(bool active);
     void OnTargetEntityDead() { SetTarget(nullptr); }
-    Ref<Kestra::TriggerEventLauncher> TriggerEventLauncher() const { return m_TriggerEventLauncher; }
     /// For content tools: takes the sphere's present shape as the alerted one.
     void GetCurrentColliderInfo();
 
