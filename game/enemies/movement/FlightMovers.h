@@ -44,13 +44,17 @@ private:
 
 protected:
     void SlowdownInternal() override;
+
+private:
+    void Update() override { ProcessShadow(); }
+
+protected:
     /// A flyer may die in the air, and must come back on its feet.
     virtual void ClearFlight();
     void Animate(float move, bool flying) const;
 
 private:
     void Start() override;
-    void Update() override { ProcessShadow(); }
     /// Stops the flight under way, before the next one is ordered.
     void EndScriptedFlight();
     /// The turn and the level part of a flight.
