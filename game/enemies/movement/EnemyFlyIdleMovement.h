@@ -14,15 +14,6 @@ class EnemyFlyIdleMovement : public EnemyNavMeshMovement {
     ENGINE_TYPE(EnemyFlyIdleMovement, EnemyNavMeshMovement)
 
 public:
-    // The values of the animator's move parameter.
-    static constexpr float IdleMoveAnimatorValue = 0;
-    static constexpr float MoveUpAnimatorValue = 1;
-    static constexpr float FlyForwardAnimatorValue = 2;
-    static constexpr float MoveDownAnimatorValue = 3;
-    static constexpr float LandingNavMeshSampleDistance = 5;
-    static constexpr float TurnCompletionTravelPercent = 0.15f;
-    static constexpr float ForwardFlightAnimationStartPercent = 0.15f;
-
     // These two are ignored during a move.
     void FlyToPosition(Vec3 destination, float height, Action onComplete, bool landOnComplete);
     void HoverToPosition(Vec3 destination, float hoverHeight, Action onComplete);
@@ -31,22 +22,16 @@ public:
     void Land(Action onComplete);
     void StopFlyIdleMove(bool resetMeshHeight);
     void StopFlyIdleMoveForStun() { StopFlyIdleMove(!_isMovingUp); }
-    /// Ends a move, and leaves it hovering if it is in the air.
-    void AbandonMove();
-    bool IsMovingUp() const { return _isMovingUp; }
-
     void StopMovement() override;
     bool AlmostReachedDestination() override { return !IsAloft() && Base::AlmostReachedDestination(); }
     void SetSpeed(float speed) override;
     void SetTurnDuration(float duration) { _turnDuration = duration; }
     void SetRestDuration(float duration) { _restDuration = duration; }
     bool CanMoveNow() const { return !ConsideredMoving && _restTimer <= 0; }
-    bool IsAloft() const { return IsFlying || ConsideredMoving; }
-    float CurrentMoveSpeed() const { return _moveSpeed; }
-
     void SetShadowVisibility(bool isVisible);
     void ResetShadow();
     void HideShadow() { _airborneShadow.SetVisible(false); }
+    float CurrentMoveSpeed() const { return _moveSpeed; }
 
     Vec3 GetNavMeshDestination(Vec3 destination) const;
     Vec3 GetCurrentNavMeshPosition() const { return GetNavMeshDestination(GetTransform()->Position()); }
@@ -63,6 +48,11 @@ public:
     void WarpToNavMesh(Vec3 fallbackPosition);
     void ResetMeshHeight();
     void KillActiveTweens();
+
+    /// Ends a move, and leaves it hovering if it is in the air.
+    void AbandonMove();
+    bool IsMovingUp() const { return _isMovingUp; }
+    bool IsAloft() const { return IsFlying || ConsideredMoving; }
 
 private:
     void OnCreate() override;
@@ -100,6 +90,18 @@ private:
     std::string m_FlyingAnimatorBool = "Flying";
     /// Below this height it still counts as being on the ground.
     float m_FlyingEntityHeightThreshold = 0;
+
+public:
+    // The values of the animator's move parameter.
+    static constexpr float IdleMoveAnimatorValue = 0;
+    static constexpr float MoveUpAnimatorValue = 1;
+    static constexpr float FlyForwardAnimatorValue = 2;
+    static constexpr float MoveDownAnimatorValue = 3;
+    static constexpr float LandingNavMeshSampleDistance = 5;
+    static constexpr float TurnCompletionTravelPercent = 0.15f;
+    static constexpr float ForwardFlightAnimationStartPercent = 0.15f;
+
+private:
 
     Ref<Animator> _animator;
     EnemyAirborneShadow _airborneShadow;
