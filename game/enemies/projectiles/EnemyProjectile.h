@@ -72,9 +72,6 @@ class EnemyThrownProjectile : public Component, public IEnemyProjectile, public 
     ENGINE_TYPE(EnemyThrownProjectile, Component)
 
 public:
-    static constexpr float MinProjectileSpeed = 0.01f;
-    static constexpr float MinTravelDistance = 0.001f;
-
     void SetTargetPosition(Vec3 targetPosition) override;
     void ThrowProjectile(Ref<Entity> entity, int damageAmount, float projectileSpeed, Action onHitPlayerEffect = {},
                          Action onDisableEffect = {}) override;
@@ -103,6 +100,12 @@ private:
     /// The whole projectile by default.
     OptionalRef<Transform> m_LocalYSpinTarget;
     float m_LocalYSpinSpeed = 0;
+
+public:
+    static constexpr float MinProjectileSpeed = 0.01f;
+    static constexpr float MinTravelDistance = 0.001f;
+
+private:
 
     int _damageAmount = 0;
     Ref<Entity> _throwerEntity;
