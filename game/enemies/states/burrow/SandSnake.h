@@ -105,11 +105,6 @@ private:
 class EnemyLungeAttackState : public EnemyMeleeAttackState {
     ENGINE_TYPE(EnemyLungeAttackState, EnemyMeleeAttackState)
 
-public:
-    float MaxLungeReach() const;
-    /// Null for any other enemy.
-    SandSnakeEnemyContext* SandSnakeContext() const;
-
 protected:
     void Enter() override;
     void Exit() override;
@@ -131,6 +126,11 @@ private:
     bool _isLunging = false;
     bool _agentWasEnabled = false;
     bool _willLunge = false;
+
+public:
+    float MaxLungeReach() const;
+    /// Null for any other enemy.
+    SandSnakeEnemyContext* SandSnakeContext() const;
 };
 
 } // namespace Characters::Enemy::FSM::States
