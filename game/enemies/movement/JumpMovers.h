@@ -96,10 +96,6 @@ public:
     /// For timelines, whose calls carry one value: a hop with the height and speed below.
     void JumpTo(Vec3 destination) { LookAndJump(destination, JumpHeight, JumpSpeed, {}); }
 
-    /// The world height at the top of a `JumpTo`, and its speed over the ground.
-    float JumpHeight = 1;
-    float JumpSpeed = 2;
-
 private:
     void OnCreate() override;
     void Start() override;
@@ -125,6 +121,10 @@ private:
 public:
     static constexpr std::string_view IsJump = "IsJump";
     static constexpr std::string_view IsTurn = "IsTurn";
+
+    /// The world height at the top of a `JumpTo`, and its speed over the ground.
+    float JumpHeight = 1;
+    float JumpSpeed = 2;
 };
 
 } // namespace Characters::Enemy
