@@ -29,6 +29,19 @@ public:
     bool ShouldExitNow() override;
 
 protected:
+    bool HasDetectedEnemy() const { return HasTarget(); }
+    Ref<Transform> GetCurrentEnemyTargetTransform() const;
+    /// When the search finds nothing, the last order stands.
+    void FindAndMoveToEscapePosition();
+    virtual void ProcessFleeing();
+    /// Runs on every frame that it stands there.
+    virtual void OnReachedEscapePoint() {}
+    virtual std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy);
+    /// Probes fanning out from `direction`; results stay within `maxCheckDistance` of `origin` when it is given.
+    std::optional<Vec3> GetNavmeshPositionToMove(Vec3 direction, float minDistance, float maxDistance, float angleRange,
+                                                 int tryTimes, std::optional<Vec3> origin, float maxCheckDistance,
+                                                 bool requiresSamplingForAccuracy);
+
     /// Where to look for an escape position.
     struct EscapeSearch {
         Vec3 direction;
@@ -43,17 +56,8 @@ protected:
         bool requiresSamplingForAccuracy = false;
     };
 
-    virtual void ProcessFleeing();
-    /// Runs on every frame that it stands there.
-    virtual void OnReachedEscapePoint() {}
-    virtual std::optional<Vec3> GetEscapePosition(bool requiresSamplingForAccuracy);
-
-    bool HasDetectedEnemy() const { return HasTarget(); }
-    Ref<Transform> GetCurrentEnemyTargetTransform() const;
     /// What `Enter` does before its first search.
     void BeginFlight();
-    /// When the search finds nothing, the last order stands.
-    void FindAndMoveToEscapePosition();
     /// Away from the crab, or backwards without one.
     Vec3 FleeDirection() const;
     /// One of the zone's hand-placed points, if it uses those.
@@ -62,10 +66,6 @@ protected:
     std::optional<Vec3> FarthestZonePoint(Vec3 threat, int tries) const;
     /// The search that the settings describe; it turns home when the enemy has strayed.
     EscapeSearch PlanEscapeSearch() const;
-    /// Probes fanning out from `direction`; results stay within `maxCheckDistance` of `origin` when it is given.
-    std::optional<Vec3> GetNavmeshPositionToMove(Vec3 direction, float minDistance, float maxDistance, float angleRange,
-                                                 int tryTimes, std::optional<Vec3> origin, float maxCheckDistance,
-                                                 bool requiresSamplingForAccuracy);
     std::optional<Vec3> GetNavmeshPositionToMove(const EscapeSearch& search);
 
     bool m_CanFlee = true;
