@@ -22,11 +22,8 @@ struct SandSnakeEnemyContext : EnemyContext {
     void Initialize(EnemyBrain& brain) override;
     void Surface();
     void EndEmerge() { _isEmerging = false; }
-    bool IsEmerging() const { return _isEmerging; }
     bool IsModelSunk() const;
     Vec3 GetSunkLocalPosition(Vec3 surface) const { return surface + Math::Down * std::abs(m_SinkDepth); }
-    OptionalRef<Transform> ModelRoot() const { return m_ModelRoot; }
-    bool HasModelRoot() const { return m_ModelRoot != nullptr; }
 
     OptionalRef<Transform> m_ModelRoot;
     float m_SinkDepth = 0.4f;
@@ -40,6 +37,9 @@ private:
 
 public:
     Vec3 SurfaceLocalPosition;
+    bool IsEmerging() const { return _isEmerging; }
+    OptionalRef<Transform> ModelRoot() const { return m_ModelRoot; }
+    bool HasModelRoot() const { return m_ModelRoot != nullptr; }
 
 private:
     bool _isEmerging = false;
