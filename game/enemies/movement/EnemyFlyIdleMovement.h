@@ -102,7 +102,6 @@ public:
     static constexpr float ForwardFlightAnimationStartPercent = 0.15f;
 
 private:
-
     Ref<Animator> _animator;
     EnemyAirborneShadow _airborneShadow;
     Sequence _moveSequence;

@@ -106,7 +106,6 @@ public:
     static constexpr float MinTravelDistance = 0.001f;
 
 private:
-
     int _damageAmount = 0;
     Ref<Entity> _throwerEntity;
     Action _onHitPlayerEffect;

@@ -65,11 +65,11 @@ private:
 
     Ref<CanvasGroup> _attackConeCanvasGroup;
     Sequence _attackConeBlinkSequence;
-    Sequence _telegraph;
-    Tween _attackConeFade;
     bool _readyToAttack = false;
     bool _isDoubleAttackCompleted = false;
     bool _alreadyHitPlayer = false;
+    Sequence _telegraph;
+    Tween _attackConeFade;
 };
 
 } // namespace Characters::Enemy::FSM::States
