@@ -76,9 +76,10 @@ public:
 
     static inline Event<const AdRevenuePaidInfo&> OnRevenuePaid;
 
-private:
+protected:
     void TryAppendAdapters() override;
 
+private:
     static LogClassPrinter _log;
 };
 
@@ -90,8 +91,10 @@ public:
 
     static inline Event<const PaymentPurchaseInfo&> OnPurchaseSuccess;
 
-private:
+protected:
     void TryAppendAdapters() override;
+
+private:
     bool VerificationForTransactionId(const std::string& transactionId);
     /// Reads the file once a run.
     void LoadUsedTransactionIdSetFromLocal();
@@ -110,9 +113,10 @@ public:
               const AnalyticsLongParamList* longs = nullptr,
               const AnalyticsDoubleParamList* doubles = nullptr) override;
 
-private:
+protected:
     void TryAppendAdapters() override;
 
+private:
     static LogClassPrinter _log;
 };
 
@@ -121,9 +125,10 @@ public:
     /// Once per installation for each combination.
     void Send(const std::string& category, const std::string& action, const std::string& eventLog) override;
 
-private:
+protected:
     void TryAppendAdapters() override;
 
+private:
     static LogClassPrinter _log;
 };
 
@@ -131,9 +136,10 @@ class StageEventSender final : public IStageEventSender, public BaseEventSender<
 public:
     void End(int stage, bool isSuccess, int score) override;
 
-private:
+protected:
     void TryAppendAdapters() override;
 
+private:
     static LogClassPrinter _log;
 };
 
@@ -143,9 +149,10 @@ public:
               const AnalyticsLongParamList* longs = nullptr,
               const AnalyticsDoubleParamList* doubles = nullptr) override;
 
-private:
+protected:
     void TryAppendAdapters() override;
 
+private:
     static LogClassPrinter _log;
 };
 
@@ -163,9 +170,10 @@ private:
 
 /// Declares no event yet; its one adapter is the attribution service's.
 class CustomEventSender final : public BaseEventSender<CustomEventAdapter> {
-private:
+protected:
     void TryAppendAdapters() override;
 
+private:
     static LogClassPrinter _log;
 };
 

@@ -26,8 +26,6 @@ public:
     void ShowPopup(const std::shared_ptr<ItemRewardData>& reward, double seconds);
     void SwitchToFreeMode(double seconds);
     void HidePopup();
-    /// Between No thanks and the free offer, while the panel is briefly closed.
-    bool IsReopening() const { return _isReopening; }
     static std::string FormatDuration(double seconds);
 
     void StartShineRotation();
@@ -39,6 +37,9 @@ public:
 
     Event<> OnGetButtonClicked;
     Event<> OnNoThanksClicked;
+
+    /// Between No thanks and the free offer, while the panel is briefly closed.
+    bool IsReopening() const { return _isReopening; }
 
 private:
     void OnCreate() override;
@@ -65,9 +66,9 @@ private:
     float m_NoThanksFadeDuration = 0.3f;
     float m_CloseDelayBeforeReopen = 0.2f;
     float m_ReopenDelay = 0.3f;
-    bool _isReopening = false;
 
     Tween _shineRotationTween, _buttonPopupTween, _noThanksFadeTween;
+    bool _isReopening = false;
 };
 
 /// The lent weapon and a bar that drains in game time.
