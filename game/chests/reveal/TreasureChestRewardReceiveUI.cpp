@@ -205,12 +205,14 @@ void TreasureChestRewardReceiveUI::RevealFacesAt(Sequence sequence, float at)
         _hasRevealedFrontside = true;
         ShowPhaseButton(PhaseButtonSeconds, true);
     });
-    sequence.OnComplete(this, [this, sequence] { OnFrontsideRevealSequenceCompleted(sequence); });
+    sequence.OnComplete(this, [this, sequence] {
+        _revealSkipController.ClearFrontsideRevealSequence(sequence);
+        OnFrontsideRevealCompleted();
+    });
 }
 
-void TreasureChestRewardReceiveUI::OnFrontsideRevealSequenceCompleted(Sequence sequence)
+void TreasureChestRewardReceiveUI::OnFrontsideRevealCompleted()
 {
-    _revealSkipController.ClearFrontsideRevealSequence(sequence);
     _isRevealSequencePlaying = false;
     _hasRevealedFrontside = true;
     _revealSkipController.HideSkipButton();

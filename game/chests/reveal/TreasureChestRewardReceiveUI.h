@@ -45,7 +45,7 @@ private:
     void PlayFrontsideRevealSequence();
     void OnMainRewardRevealSkipped();
     void RevealFacesAt(Sequence sequence, float at);
-    void OnFrontsideRevealSequenceCompleted(Sequence sequence);
+    void OnFrontsideRevealCompleted();
     /// Gives the time at which the last button is due.
     float InsertBonusPanelReveal(Sequence sequence, float at);
     void ShowPhaseButton(float duration, bool collectAgain);

@@ -40,6 +40,7 @@ public:
     /// The label shows the price in `currency`; the tier's other prices go below it.
     void Initialize(Ref<UpgradableStatSo> stat, Ref<Currency> currency);
     void UpdateVisual();
+    void OnButtonClick();
     /// Forbidding counts only with `m_AllowOverrideInteraction`.
     void SetAllowButtonInteraction(bool allow, bool isMax);
     Ref<Engine::Button> Button() const { return m_Button; }
@@ -48,7 +49,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnButtonClick();
 
     const UpgradeStatTierData& NextTier() const;
     bool IsAllowed() const { return !m_AllowOverrideInteraction || _allowButtonInteraction; }
