@@ -69,7 +69,7 @@ void AerialStrikeState::EndStrike()
 
 void AerialStrikeState::ApplyDamage()
 {
-    if ((HitsOnlyDuringDive() && !_isAttacking) || std::exchange(_damageApplied, true))
+    if (!_isAttacking || std::exchange(_damageApplied, true))
         return;
     const Ref<PlayerEntity> player = DamageTarget();
     if (!player || player->IsDead || Enemy().IsDead || !IsInArc(*player))

@@ -28,9 +28,7 @@ protected:
     virtual Ref<PlayerEntity> Victim() const { return GetCurrentTarget(); }
     /// Whom the blow hurts when it lands.
     virtual Ref<PlayerEntity> DamageTarget() const { return Victim(); }
-    virtual bool IsInArc(const PlayerEntity& player) const;
-    /// Whether a blow lands only while the dive runs, or at any time in the visit.
-    virtual bool HitsOnlyDuringDive() const { return true; }
+    bool IsInArc(const PlayerEntity& player) const;
     bool CanStrike() const;
     void BeginStrike();
     /// Ends a strike whose end event has not come in time; checked each frame.
