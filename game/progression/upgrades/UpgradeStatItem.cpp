@@ -139,10 +139,12 @@ void UpgradeStatItem::ProcessStatLocked()
 
 void UpgradeStatItem::SetLockedLook(bool locked)
 {
+    if (!locked && m_HideBackgroundOnLock)
+        m_Background->SetActive(true);
     m_ButtonParent->SetActive(!locked && !IsRVButtonShown());
     m_LockedByOverlay->SetActive(locked);
-    if (m_HideBackgroundOnLock)
-        m_Background->SetActive(!locked);
+    if (locked && m_HideBackgroundOnLock)
+        m_Background->SetActive(false);
 }
 
 void UpgradeStatItem::ShowLock(Ref<Sprite> icon, const LocalizedString& name, int level)
