@@ -74,14 +74,15 @@ bool EnemyChaseState::ShouldExitNow()
 void EnemyChaseState::ProcessChasing()
 {
     _attackPosition = AttackPosition();
+    Vec3 leashPoint;
     if (Math::Distance(Position(), *_attackPosition) - Enemy().EntityRadius <= ContactGap) {
         Mover().StopMovement();
         _isChasing = false;
-    } else if (CanChaseToTarget()) {
+    } else if (CanChaseToTarget(leashPoint)) {
         Mover().MoveToPosition(*_attackPosition);
         _isChasing = true;
-    } else if (!IsAtLeashEnd() && m_ChaseOrigin != ChaseOrigin::Self) {
-        Mover().MoveToPosition(LeashEnd());
+    } else if (Math::Distance(Position(), leashPoint) > LeashEndTolerance && m_ChaseOrigin != ChaseOrigin::Self) {
+        Mover().MoveToPosition(leashPoint);
         _isChasing = true;
     } else {
         Mover().StopMovement();
@@ -96,10 +97,13 @@ Vec3 EnemyChaseState::AttackPosition() const
     return crab + Math::Normalize(Position() - crab) * GetCurrentTarget()->EntityRadius;
 }
 
-bool EnemyChaseState::CanChaseToTarget() const
+bool EnemyChaseState::CanChaseToTarget(Vec3& leashPoint) const
 {
-    return m_ChaseInfinite || m_ChaseDistance < 0 ||
-           Math::Distance(GetChaseOrigin(), TargetPosition()) < m_ChaseDistance;
+    leashPoint = TargetPosition();
+    if (m_ChaseInfinite || m_ChaseDistance < 0)
+        return true;
+    leashPoint = LeashEnd();
+    return Math::Distance(GetChaseOrigin(), TargetPosition()) < m_ChaseDistance;
 }
 
 Vec3 EnemyChaseState::GetChaseOrigin() const

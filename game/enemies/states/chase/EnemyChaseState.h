@@ -31,10 +31,16 @@ protected:
     // All of these need a target.
     void StartChasing();
     void ProcessChasing();
+    /// `leashPoint` is where to stand when the answer is no: the crab itself without a leash.
+    bool CanChaseToTarget(Vec3& leashPoint) const;
+    bool CanChaseToTarget() const
+    {
+        Vec3 leashPoint;
+        return CanChaseToTarget(leashPoint);
+    }
+    Vec3 GetChaseOrigin() const;
     /// The point of the crab's rim that faces the enemy.
     Vec3 AttackPosition() const;
-    bool CanChaseToTarget() const;
-    Vec3 GetChaseOrigin() const;
     /// Where the leash ends on the way to the crab.
     Vec3 LeashEnd() const;
     bool IsAtLeashEnd() const;
