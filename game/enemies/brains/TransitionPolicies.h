@@ -17,9 +17,9 @@ namespace Characters::Enemy::FSM::Brains::TransitionPolicies {
 
 /// A position in the brain's list of attacks. Content writes the bare number.
 struct StateIndex {
-    void ReadFrom(const Node& node, LoadContext& context);
-
     int Index = 0;
+
+    void ReadFrom(const Node& node, LoadContext& context);
 };
 
 /// Chooses the next of a brain's attacks. A run lasts for as long as one attack follows another.
@@ -38,11 +38,11 @@ protected:
     virtual void ResetRun() {}
     /// -1 outside attacks.
     int GetCurrentStateIndex() const;
+    /// At once, or after the delay when one is set.
+    void CallAppropriateResetRun();
     /// Null for a position that the list does not have.
     EnemySimpleAttackState* StateAt(int index) const;
     bool CanStart(int index) const;
-    /// At once, or after the delay when one is set.
-    void CallAppropriateResetRun();
 
 private:
     AttackStates _attackStates;

@@ -15,9 +15,6 @@ class EnemySimpleAttackState : public EnemyBaseAttackState {
 public:
     /// How it keeps facing the crab during a swing.
     ENGINE_NESTED_ENUM(RotationPolicy, FullTracking = 0, PartialTracking = 1, Manual = 2);
-    /// The trigger fired when `m_AttackAnimationTrigger` is empty.
-    static constexpr std::string_view AttackHash = "Attack";
-
     bool IsAlertedState() const override { return true; }
 
 protected:
@@ -54,27 +51,32 @@ protected:
     void SetAttackAsCompleted();
     void SetRotationAsAllowed(bool allowed) { _isRotationAllowed = allowed; }
     void SetAllowAttackEvenWithoutTarget(bool allow) { _allowAttackEvenWithoutTarget = allow; }
-    float TimeSinceAttackStarted() const { return Time::Now() - _lastAttackStartedTime; }
-
-    /// How far from the crab's centre the attack reaches. Needs a target.
-    float AttackReach() const;
-    /// Between the enemy's facing and the level direction to the crab. Needs a target.
-    float AngleToTarget() const;
-
     bool CanApplyDamageToPlayer(Ref<PlayerEntity> player) const;
-    /// Hurts the crab, then shakes and knocks back, dodged or not. Tells whether the hit was taken.
-    bool HitPlayer(Ref<PlayerEntity> player, int damage,
-                   HealthComponent::DamageType type = HealthComponent::DamageType::Normal);
-    /// Starts damage over time, as strong as that share of the enemy's damage.
-    void InflictStatus(Ref<PlayerEntity> player, HealthComponent::DamageType type, float share) const;
     /// Shake, then knock back. Kept here rather than on the melee state: telegraphed and slam attacks use it too.
     void DamageFeedbacks();
     void TryPerformScreenShake() const;
     void TryApplyKnockbackToPlayer() const;
     void PlayAttackSwoosh_AnimEvent();
 
+    float TimeSinceAttackStarted() const { return Time::Now() - _lastAttackStartedTime; }
+    /// How far from the crab's centre the attack reaches. Needs a target.
+    float AttackReach() const;
+    /// Between the enemy's facing and the level direction to the crab. Needs a target.
+    float AngleToTarget() const;
+    /// Hurts the crab, then shakes and knocks back, dodged or not. Tells whether the hit was taken.
+    bool HitPlayer(Ref<PlayerEntity> player, int damage,
+                   HealthComponent::DamageType type = HealthComponent::DamageType::Normal);
+    /// Starts damage over time, as strong as that share of the enemy's damage.
+    void InflictStatus(Ref<PlayerEntity> player, HealthComponent::DamageType type, float share) const;
+
     bool m_ShouldTriggerAttackAnimation = true;
     std::string m_AttackAnimationTrigger = "Attack";
+
+public:
+    /// The trigger fired when `m_AttackAnimationTrigger` is empty.
+    static constexpr std::string_view AttackHash = "Attack";
+
+protected:
     float m_AttackAnimationDelay = 0;
     SoundName m_SwooshSound;
     /// Otherwise the derived state ends each swing.

@@ -48,10 +48,10 @@ protected:
     float _wanderingTimer = 0;
     float _wanderingDuration = 0;
     bool _isWandering = false;
-    static constexpr float NotResting = -999;
     /// Negative when not resting.
     float _restTimer = NotResting;
     std::optional<Vec3> Destination;
+    static constexpr float NotResting = -999;
 
 private:
     void StartWandering();
