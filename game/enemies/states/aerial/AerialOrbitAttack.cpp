@@ -1,7 +1,10 @@
 #include "game/enemies/states/aerial/AerialOrbitAttack.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/core/Random.h"
+#include "game/boot/audio/AudioManager.h"
+#include "game/boot/controls/CameraController.h"
 #include "game/characters/player/PlayerEntity.h"
 #include "game/enemies/data/EnemyEntityData.h"
 #include "game/enemies/entity/EnemyEntity.h"
@@ -13,7 +16,9 @@ namespace Pelanor {
 REGISTER(EnemyAerialTakeOffState, m_RunDelay, m_RunDuration, m_RunDistance, m_RunSpeedMultiplier, m_FlyAwayDistance,
          m_TakeOffFlySpeedMultiplier, m_FlyHeight, m_OrbitRadius, m_OrbitAngularSpeed, m_OrbitBlendDuration);
 REGISTER(EnemyAerialOrbitAttackState, m_MinOrbitDuration, m_LostTargetReturnDelay, m_MaxOrbitDuration,
-         m_TargetRetentionRadius);
+         m_TargetRetentionRadius, m_AttackInterval, m_AttackDuration, m_HorizontalRadius, m_MaxVerticalReach,
+         m_AttackAngle, m_DamageMultiplier, m_AttackAnimationTrigger, m_AttackSound, m_ScreenShakeOnDamage,
+         m_ScreenShakeIntensity);
 REGISTER(EnemyAerialGoBackState);
 REGISTER(EnemyHybridAerialAttackBrain, m_BecomeHostileWhenTargetDetected, m_IdleState, m_AerialTakeOffState,
          m_AerialOrbitAttackState, m_AerialReturnState);
@@ -89,6 +94,12 @@ void EnemyAerialOrbitAttackState::Initialize(EnemyContext& context)
     _aerialOrbitMovement = Enemy().GetComponent<AerialOrbitMovement>();
 }
 
+void EnemyAerialOrbitAttackState::RegisterForAnimEvents()
+{
+    OnClipEvent("ApplyDamage", [this] { ApplyDamage(); });
+    OnClipEvent("AttackEnd", [this] { EndAttack(); });
+}
+
 bool EnemyAerialOrbitAttackState::CanTransitionTo()
 {
     return _aerialOrbitMovement && _aerialOrbitMovement->IsOrbitMovementActive() && ResolveTarget(*Context);
@@ -98,7 +109,7 @@ void EnemyAerialOrbitAttackState::Enter()
 {
     _startedAt = Time::Now();
     _lostTargetAt = -1;
-    _isAttacking = false;
+    _isAttacking = _damageApplied = false;
     _currentTarget = ResolveTarget(*Context);
     _completed = !_aerialOrbitMovement || !_aerialOrbitMovement->IsOrbitMovementActive() || !_currentTarget;
     Enemy().SetStunAsDisabledTemporarily(true);
@@ -112,13 +123,54 @@ void EnemyAerialOrbitAttackState::Update()
     KeepTarget();
     if (_completed)
         return;
-    EndOverdueStrike();
-    if (_aerialOrbitMovement->IsOrbiting() && _aerialOrbitMovement->IsAtFlightHeight() &&
-        !_aerialOrbitMovement->IsTakingOff() && CanStrike())
-        BeginStrike();
+    if (_isAttacking && Time::Now() - _attackStartedAt >= m_AttackDuration)
+        EndAttack();
+    TryStartAttack();
 }
 
-Ref<PlayerEntity> EnemyAerialOrbitAttackState::DamageTarget() const { return ResolveTarget(*Context); }
+void EnemyAerialOrbitAttackState::TryStartAttack()
+{
+    if (_isAttacking || Time::Now() - _lastAttackCompletedAt < m_AttackInterval ||
+        !_aerialOrbitMovement->IsOrbiting() || !_aerialOrbitMovement->IsAtFlightHeight() ||
+        _aerialOrbitMovement->IsTakingOff() || !_currentTarget || !IsInAttackArc(*_currentTarget))
+        return;
+    _isAttacking = true;
+    _damageApplied = false;
+    _attackStartedAt = Time::Now();
+    if (!m_AttackAnimationTrigger.empty())
+        Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
+}
+
+bool EnemyAerialOrbitAttackState::IsInAttackArc(const PlayerEntity& player) const
+{
+    const Vec3 offset = player.GetTransform()->Position() - Position();
+    const float level = Math::Length(Math::Flat(offset));
+    if (std::abs(offset.y) > m_MaxVerticalReach + player.EntityRadius ||
+        level > m_HorizontalRadius + player.EntityRadius)
+        return false;
+    return level <= 0.1f || Math::Angle(Math::Flat(Body().Forward()), Math::Flat(offset)) <= m_AttackAngle;
+}
+
+void EnemyAerialOrbitAttackState::ApplyDamage()
+{
+    if (!_isAttacking || std::exchange(_damageApplied, true))
+        return;
+    const Ref<PlayerEntity> player = ResolveTarget(*Context);
+    if (!player || player->IsDead || Enemy().IsDead || !IsInAttackArc(*player))
+        return;
+    if (m_AttackSound)
+        AudioManager::Play(m_AttackSound);
+    const bool taken = player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier),
+                                                    HealthComponent::DamageType::Normal, false, {});
+    if (taken && m_ScreenShakeOnDamage)
+        CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
+}
+
+void EnemyAerialOrbitAttackState::EndAttack()
+{
+    if (std::exchange(_isAttacking, false))
+        _lastAttackCompletedAt = Time::Now();
+}
 
 bool EnemyAerialOrbitAttackState::IsRetained(const PlayerEntity& player) const
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "game/characters/health/HealthComponent.h"
 #include "game/enemies/brains/EnemyBaseAttackBrain.h"
-#include "game/enemies/states/aerial/AerialStrikes.h"
+#include "game/enemies/states/EnemyState.h"
 
 namespace Pelanor {
 
@@ -12,6 +13,7 @@ class WalkFlyMovement;
 } // namespace Characters::Enemy::Movement
 using Characters::Enemy::Movement::AerialOrbitMovement;
 using Characters::Enemy::Movement::WalkFlyMovement;
+class PlayerEntity;
 
 namespace Characters::Enemy::FSM::States {
 
@@ -55,45 +57,56 @@ private:
 };
 
 /// Circles its home in the air, and dives at a crab that comes within reach below.
-class EnemyAerialOrbitAttackState : public AerialStrikeState {
-    ENGINE_TYPE(EnemyAerialOrbitAttackState, AerialStrikeState)
+/// The dive is only its clip: the enemy keeps orbiting through it.
+class EnemyAerialOrbitAttackState : public EnemyBaseAttackState {
+    ENGINE_TYPE(EnemyAerialOrbitAttackState, EnemyBaseAttackState)
 
 public:
-    /// From high above, and all the way round.
-    EnemyAerialOrbitAttackState()
-    {
-        m_MaxVerticalReach = 7;
-        m_AttackAngle = 180;
-    }
     bool IsAlertedState() const override { return true; }
     void Initialize(EnemyContext& context) override;
 
 protected:
+    void RegisterForAnimEvents() override;
     void Enter() override;
+    void Exit() override { _isAttacking = _damageApplied = false; }
     void Update() override;
 
 public:
     bool CanTransitionTo() override;
     bool ShouldExitNow() override { return _completed; }
 
-protected:
-    Ref<PlayerEntity> Victim() const override { return _currentTarget; }
-    Ref<PlayerEntity> DamageTarget() const override;
-
 private:
     void KeepTarget();
     bool IsRetained(const PlayerEntity& player) const;
+    bool IsInAttackArc(const PlayerEntity& player) const;
+    void TryStartAttack();
+    void ApplyDamage();
+    void EndAttack();
     void Complete() { _completed = true; }
 
     float m_MinOrbitDuration = 7;
     float m_LostTargetReturnDelay = 3;
     float m_MaxOrbitDuration = 10;
     float m_TargetRetentionRadius = 25;
+    float m_AttackInterval = 1.5f;
+    float m_AttackDuration = 0.65f;
+    float m_HorizontalRadius = 2.5f;
+    float m_MaxVerticalReach = 7;
+    float m_AttackAngle = 180;
+    float m_DamageMultiplier = 1;
+    std::string m_AttackAnimationTrigger = "Attack";
+    SoundName m_AttackSound;
+    bool m_ScreenShakeOnDamage = false;
+    float m_ScreenShakeIntensity = 1;
 
     Ref<AerialOrbitMovement> _aerialOrbitMovement;
     Ref<PlayerEntity> _currentTarget;
     float _startedAt = 0;
     float _lostTargetAt = -1;
+    float _attackStartedAt = 0;
+    float _lastAttackCompletedAt = -9999;
+    bool _isAttacking = false;
+    bool _damageApplied = false;
     bool _completed = false;
 };
 

@@ -11,75 +11,10 @@
 
 namespace Pelanor {
 
-REGISTER(AerialStrikeState, m_MaxVerticalReach, m_AttackAngle, m_AttackInterval, m_AttackDuration, m_HorizontalRadius,
-         m_DamageMultiplier, m_AttackAnimationTrigger, m_AttackSound, m_ScreenShakeOnDamage, m_ScreenShakeIntensity);
 REGISTER(VultureAerialAttackState, m_AttackInterval, m_AttackDuration, m_ReturnDelayAfterAttack, m_HorizontalRadius,
          m_MaxVerticalReach, m_AttackAngle, m_DamageMultiplier, m_AttackAnimationTrigger, m_AttackSound,
          m_ScreenShakeOnDamage, m_ScreenShakeIntensity);
 REGISTER(EnemyContinuousFlyAttackBrain, m_AttackState);
-
-void AerialStrikeState::ResetRuntime()
-{
-    // A creature pooled in mid-strike comes back ready to strike at once.
-    _isAttacking = _damageApplied = false;
-    _lastAttackCompletedAt = -9999;
-}
-
-void AerialStrikeState::RegisterForAnimEvents()
-{
-    OnClipEvent("ApplyDamage", [this] { ApplyDamage(); });
-    OnClipEvent("AttackEnd", [this] { EndStrike(); });
-}
-
-bool AerialStrikeState::IsInArc(const PlayerEntity& player) const
-{
-    const Vec3 offset = player.GetTransform()->Position() - Position();
-    const float level = Math::Length(Math::Flat(offset));
-    if (std::abs(offset.y) > m_MaxVerticalReach + player.EntityRadius ||
-        level > m_HorizontalRadius + player.EntityRadius)
-        return false;
-    return level <= 0.1f || Math::Angle(Math::Flat(Body().Forward()), Math::Flat(offset)) <= m_AttackAngle;
-}
-
-bool AerialStrikeState::CanStrike() const
-{
-    return !_isAttacking && Time::Now() - _lastAttackCompletedAt >= m_AttackInterval && Victim() && IsInArc(*Victim());
-}
-
-void AerialStrikeState::BeginStrike()
-{
-    _isAttacking = true;
-    _damageApplied = false;
-    _attackStartedAt = Time::Now();
-    if (!m_AttackAnimationTrigger.empty())
-        Enemy().m_Animator->SetTrigger(m_AttackAnimationTrigger);
-}
-
-void AerialStrikeState::EndOverdueStrike()
-{
-    if (_isAttacking && Time::Now() - _attackStartedAt >= m_AttackDuration)
-        EndStrike();
-}
-
-void AerialStrikeState::EndStrike()
-{
-    if (std::exchange(_isAttacking, false))
-        _lastAttackCompletedAt = Time::Now();
-}
-
-void AerialStrikeState::ApplyDamage()
-{
-    if (!_isAttacking || std::exchange(_damageApplied, true))
-        return;
-    const Ref<PlayerEntity> player = DamageTarget();
-    if (!player || player->IsDead || Enemy().IsDead || !IsInArc(*player))
-        return;
-    AudioManager::Play(m_AttackSound);
-    const bool taken = player->TakeDamageFromEntity(&Enemy(), RoundedDamage(m_DamageMultiplier),
-                                                    HealthComponent::DamageType::Normal, false, {});
-    if (taken && m_ScreenShakeOnDamage)
-        CameraController::Instance->GenerateImpulse(m_ScreenShakeIntensity);
-}
 
 void VultureAerialAttackState::Initialize(EnemyContext& context)
 {

@@ -15,46 +15,6 @@ class PlayerEntity;
 
 namespace Characters::Enemy::FSM::States {
 
-/// A blow in passing: the enemy keeps flying, and the dive is only its clip.
-class AerialStrikeState : public EnemyBaseAttackState {
-    ENGINE_TYPE(AerialStrikeState, EnemyBaseAttackState)
-
-public:
-    void ResetRuntime();
-
-protected:
-    void RegisterForAnimEvents() override;
-    void Exit() override { EndStrike(); }
-    virtual Ref<PlayerEntity> Victim() const { return GetCurrentTarget(); }
-    /// Whom the blow hurts when it lands.
-    virtual Ref<PlayerEntity> DamageTarget() const { return Victim(); }
-    bool IsInArc(const PlayerEntity& player) const;
-    bool CanStrike() const;
-    void BeginStrike();
-    /// Ends a strike whose end event has not come in time; checked each frame.
-    void EndOverdueStrike();
-
-    float m_MaxVerticalReach = 3;
-    float m_AttackAngle = 90;
-    bool _isAttacking = false;
-    float _lastAttackCompletedAt = -9999;
-
-private:
-    void ApplyDamage();
-    void EndStrike();
-
-    float m_AttackInterval = 1.5f;
-    float m_AttackDuration = 0.65f;
-    float m_HorizontalRadius = 2.5f;
-    float m_DamageMultiplier = 1;
-    std::string m_AttackAnimationTrigger = "Attack";
-    SoundName m_AttackSound;
-    bool m_ScreenShakeOnDamage = false;
-    float m_ScreenShakeIntensity = 1;
-    bool _damageApplied = false;
-    float _attackStartedAt = 0;
-};
-
 /// One strike at a crab below: the enemy keeps flying, and the strike is only its clip.
 class VultureAerialAttackState : public EnemyBaseAttackState {
     ENGINE_TYPE(VultureAerialAttackState, EnemyBaseAttackState)
@@ -102,7 +62,6 @@ private:
 
 } // namespace Characters::Enemy::FSM::States
 
-using Characters::Enemy::FSM::States::AerialStrikeState;
 using Characters::Enemy::FSM::States::VultureAerialAttackState;
 
 namespace Characters::Enemy::FSM::Brains {
