@@ -35,18 +35,14 @@ public:
     void OpenFromButton() override;
     void Initialize(Ref<IPopupButtonContext>) override {}
     void Close();
-
-private:
-    Sequence PlayShow() override;
-    /// The sequence ends once the exit has played and the panel is hidden.
-    Sequence PlayHide() override;
-
-public:
     bool IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    Sequence PlayShow() override;
+    /// The sequence ends once the exit has played and the panel is hidden.
+    Sequence PlayHide() override;
     void BeforeShow() override;
     void BeforeHide() override;
     void AfterHide() override;
