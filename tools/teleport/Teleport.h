@@ -46,19 +46,21 @@ class Teleporter : public Component, public ITeleportable {
 public:
     /// The one to use: the first registered that is still active, after a rescan when none is.
     static Ref<Teleporter> Instance();
-    static const std::vector<Ref<Teleporter>>& Active() { return s_ActiveTeleporters; }
 
     Ref<Object> TeleportSource() const override;
     void TeleportTo(Vec3 position) override;
-    /// One per object: with two, which one moves it would depend on their order.
-    void Validate(Problems& problems) const override;
-    static void ResetRegistry() { s_ActiveTeleporters.clear(); }
 
-protected:
+private:
     void OnCreate() override { ResolveTeleportable(); }
     void OnEnable() override;
     void OnDisable() override;
+
+public:
     virtual bool TryTeleportSelf(Vec3 position);
+    static void ResetRegistry() { s_ActiveTeleporters.clear(); }
+    static const std::vector<Ref<Teleporter>>& Active() { return s_ActiveTeleporters; }
+    /// One per object: with two, which one moves it would depend on their order.
+    void Validate(Problems& problems) const override;
 
 private:
     void ResolveTeleportable();
@@ -76,7 +78,6 @@ public:
     bool m_SampleNavMeshPosition = true;
     float m_NavMeshSampleRadius = 5;
 
-protected:
     bool TryTeleportSelf(Vec3 position) override;
 
 private:
