@@ -26,9 +26,6 @@ inline constexpr Color WarningColor{0.62f, 0.40f, 0.08f, 1};
 inline constexpr Color SuccessTextColor{0.50f, 0.85f, 0.55f, 1};
 inline constexpr Color ErrorTextColor{1.00f, 0.52f, 0.47f, 1};
 
-/// Canvas units per point: the kit is drawn on the 1080-wide canvas, where a point of a phone's screen is this big.
-inline constexpr float Point = 2.2f;
-
 ENGINE_ENUM(ButtonKind, Normal = 0, Primary = 1, Danger = 2, Page = 3, PageActive = 4);
 ENGINE_ENUM(TextStyleKind, Normal, Bold, Italic);
 
@@ -47,8 +44,6 @@ Ref<Text> Muted(Ref<Transform> parent, const std::string& text);
 Ref<Button> Button(Ref<Transform> parent, const std::string& text, ButtonKind kind, std::function<void()> onClick = {},
                    bool interactable = true);
 void ApplyStyle(Ref<Engine::Button> button, ButtonKind kind);
-/// Also dims the label, as a disabled tint alone is hard to read on dark cards.
-void SetInteractable(Ref<Engine::Button> button, bool interactable);
 void SetFixedWidth(Ref<RectTransform> element, float width);
 Ref<TextInput> Input(Ref<Transform> parent, const std::string& placeholder, const std::string& value = {},
                      std::function<void(const std::string&)> onChanged = {});
@@ -56,5 +51,11 @@ void SetLayerRecursively(Ref<Transform> root, int layer);
 /// The content to fill, and the scroll view.
 std::pair<Ref<RectTransform>, Ref<ScrollView>> ScrollArea(Ref<Transform> parent);
 void Clear(Ref<Transform> parent);
+
+/// Also dims the label, as a disabled tint alone is hard to read on dark cards.
+void SetInteractable(Ref<Engine::Button> button, bool interactable);
+
+/// Canvas units per point: the kit is drawn on the 1080-wide canvas, where a point of a phone's screen is this big.
+inline constexpr float Point = 2.2f;
 
 } // namespace Pelanor::DevTools::SaveTab::SaveTabUi

@@ -21,12 +21,14 @@ class RenderTextureToPng : public Component {
     ENGINE_TYPE(RenderTextureToPng, Component)
 
 public:
-    static Engine::Path CapturePath();
     /// The file written, or none.
     std::optional<Engine::Path> SaveRenderTexture();
 
     OptionalRef<RenderTexture> m_RenderTexture;
     CaptureFormat m_TextureFormat = CaptureFormat::RGBA32;
+
+private:
+    static Engine::Path CapturePath();
 };
 
 /// Clicks every listed button, interactable or not.
