@@ -28,8 +28,6 @@ public:
 
     int Count() const { return Engine::Count(_list); }
     const TParam& operator[](int index) const { return _list.at(index); }
-    auto begin() const { return _list.begin(); }
-    auto end() const { return _list.end(); }
 
     /// A key's first value stays.
     void Add(const std::string& key, TValue value)
@@ -65,6 +63,9 @@ public:
             if (IsValidValue(value) && !values.Contains(key))
                 values.Set(key, value);
     }
+
+    auto begin() const { return _list.begin(); }
+    auto end() const { return _list.end(); }
 
 private:
     std::vector<TParam> _list;

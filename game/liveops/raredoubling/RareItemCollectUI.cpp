@@ -144,7 +144,7 @@ void RareItemCollectUI::OnClickOpenAgain()
 void RareItemCollectUI::Get2XCurrency()
 {
     Time::SetScale(0);
-    Tween::Scale(m_AdOpenFree->GetTransform(), 0, 0.2f).Unscaled();
+    Tween::Scale(m_AdOpenFree->GetTransform(), 0, 0.2f).Unscaled().BoundTo(this);
     // An empty pool gives no pickup.
     if (const Ref<BaseCollectible> pickup = _collectable && _cargoStorage ? _collectable->GetCollectible() : nullptr) {
         pickup->GetTransform()->SetPosition(LevelController::Instance->PlayerEntity->GetTransform()->Position());

@@ -373,9 +373,6 @@ private:
         });
     }
 
-    static constexpr std::string_view GIVE_UP_TEXT = "Give Up";
-    static constexpr std::string_view RESPAWN_TEXT = "Respawn at Base";
-
     Ref<ReviveSystemData> m_ReviveSystemData;
     OptionalRef<SceneObject> m_CountdownObject, m_ButtonsObject, m_ReviveText;
     Ref<Image> m_TimerFillImage;
@@ -388,6 +385,8 @@ private:
     OptionalRef<Sprite> m_PayButtonDefaultSprite, m_PayButtonDefaultPressedSprite, m_PayButtonInsufficientSprite;
     OptionalRef<SceneObject> m_UpgradeTextObject;
     LocalizedString LocalizedGiveUp, LocalizedRespawnMsg;
+    static constexpr std::string_view GIVE_UP_TEXT = "Give Up";
+    static constexpr std::string_view RESPAWN_TEXT = "Respawn at Base";
     OptionalRef<ReviveUIFX> m_ReviveUIFx;
     SoundName m_CountdownSfx;
     ReviveOfferDisplayDecision m_ReviveOfferDisplayDecision;
