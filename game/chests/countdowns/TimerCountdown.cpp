@@ -9,13 +9,15 @@ namespace Pelanor {
 
 constexpr float DrainRate = 5;
 
-float StepStayTimer(float& timer, bool isPlayerInside, float needed, Image& ring, float ringSpeed)
+void AdvanceStayTimer(float& timer, bool isPlayerInside)
 {
     timer += isPlayerInside ? Time::Delta() : -DrainRate * Time::Delta();
-    const float raw = timer;
+}
+
+void ClampStayTimer(float& timer, float needed, Image& ring, float ringSpeed)
+{
     timer = Math::Clamp(timer, 0, needed);
     ring.SetFillAmount(Math::Lerp(ring.FillAmount(), Math::InverseLerp(0, needed, timer), Time::Delta() * ringSpeed));
-    return raw;
 }
 
 namespace Utilities {
@@ -37,7 +39,7 @@ void TimerCountdown::ResetTimer()
     m_TimerParent->SetActive(false);
 }
 
-void TimerCountdown::UpdateTimer() { _timer += _isPlayerInsideTrigger ? Time::Delta() : -DrainRate * Time::Delta(); }
+void TimerCountdown::UpdateTimer() { AdvanceStayTimer(_timer, _isPlayerInsideTrigger); }
 
 void TimerCountdown::OnTriggerEnterEvent(Ref<SceneObject>, Ref<Collider> other)
 {
@@ -65,7 +67,8 @@ void TimerCountdown::Update()
 
 void TimerCountdown::UpdateFillImageDisplay()
 {
-    StepStayTimer(_timer, _isPlayerInsideTrigger, m_CountdownTime, *m_FillImage, m_FillLerpSpeed);
+    AdvanceStayTimer(_timer, _isPlayerInsideTrigger);
+    ClampStayTimer(_timer, m_CountdownTime, *m_FillImage, m_FillLerpSpeed);
 }
 
 void TimerCountdown::CheckTimerCompletion()

@@ -9,9 +9,11 @@ class Image;
 
 namespace Pelanor {
 
-/// One frame of a stay: the timer fills while the crab stands inside, drains five times as fast while it does not,
-/// and the ring eases after it. Returns the timer before clamping.
-float StepStayTimer(float& timer, bool isPlayerInside, float needed, Image& ring, float ringSpeed);
+/// One frame of a stay: the timer fills while the crab stands inside and drains five times as fast while it does not.
+/// Left unclamped, so that a display can tell when it has drained below zero.
+void AdvanceStayTimer(float& timer, bool isPlayerInside);
+/// Holds the timer within the time needed and eases the ring after it.
+void ClampStayTimer(float& timer, float needed, Image& ring, float ringSpeed);
 
 namespace Utilities {
 

@@ -96,8 +96,9 @@ void WaitToUnlock::Update()
 {
     if (_isCompete)
         return;
-    const float raw = StepStayTimer(_timer, _isPlayerInsideTrigger, m_NeededTimeToComplete, *m_FillImage, m_FillSpeed);
-    m_Timer->SetActive(raw >= 0);
+    AdvanceStayTimer(_timer, _isPlayerInsideTrigger);
+    m_Timer->SetActive(_timer >= 0);
+    ClampStayTimer(_timer, m_NeededTimeToComplete, *m_FillImage, m_FillSpeed);
     // Only a stay completes: with no time set, an empty timer would otherwise count as full outside the trigger.
     if (!_isPlayerInsideTrigger || _timer < m_NeededTimeToComplete)
         return;

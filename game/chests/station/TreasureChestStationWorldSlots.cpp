@@ -18,9 +18,11 @@ REGISTER(TreasureChestStationWorldSlots, m_Slots, m_SpeechBubble, UpdateSpeechBu
 
 void TreasureChestWorldSlotView::Initialize(TreasureChestSlotData& slot)
 {
-    if (_slotData)
+    // A view moved to another slot leaves no handler behind on the one it had.
+    if (_slotData && _slotData != &slot)
         UnbindEvents();
     _slotData = &slot;
+    UnbindEvents();
     BindEvents();
     RefreshVisuals();
 }
@@ -95,19 +97,18 @@ void TreasureChestStationWorldSlots::OnDataInitialized(std::vector<TreasureChest
 
 void TreasureChestStationWorldSlots::RebuildLayout()
 {
-    std::vector<Ref<TreasureChestWorldSlotView>> visible;
+    _visibleSlots.clear();
     for (const Ref<TreasureChestWorldSlotView>& view : m_Slots)
         if (const TreasureChestSlotData* slot = view->SlotData();
             slot && (slot->State() == Openable || slot->State() == InProgress || slot->State() == UnlockedAndEmpty))
-            visible.push_back(view);
+            _visibleSlots.push_back(view);
     // With none laid out the bubble keeps its state.
-    if (visible.empty())
+    if (_visibleSlots.empty())
         return;
-    _visibleSlots = visible;
-    for (int p = 0; p < Count(visible); ++p) {
-        visible[p]->SetObjectActive(true);
-        visible[p]->Index = p;
-        visible[p]->RefreshVisuals();
+    for (int p = 0; p < Count(_visibleSlots); ++p) {
+        _visibleSlots[p]->SetObjectActive(true);
+        _visibleSlots[p]->Index = p;
+        _visibleSlots[p]->RefreshVisuals();
     }
     UpdateSpeechBubbleVisibility();
 }
