@@ -69,8 +69,9 @@ void EquipSlotView::UpdateView()
     m_CardView->m_ShowUpgradeIndicatorInThisView = true;
     m_CardView->m_DisableBestTag = true;
     m_CardView->SetTargetItem(EquippedItemRuntimeData);
-    m_CardWidget->Active = EquippedItemRuntimeData != nullptr;
-    m_CardView->SetObjectActive(m_CardWidget->Active);
+    const bool shown = EquippedItemRuntimeData != nullptr;
+    m_CardView->SetObjectActive(shown);
+    m_CardWidget->Active = shown;
 }
 
 void EquipSlotView::SetLevelUnlockNo(int level)
