@@ -161,6 +161,8 @@ public:
               HoldDuration = 0;
     };
 
+    /// Shared by every card that is given no settings; made on first need.
+    static inline Ref<RewardCardFxSO> DefaultFxSO;
     /// The interface shader, drawn the two ways that card particles blend. It masks what it draws.
     struct ParticleShader {
         ShaderKind Kind;
@@ -169,8 +171,6 @@ public:
     static constexpr ParticleShader MaskableAdditiveParticleShader{ShaderKind::Interface, BlendMode::Additive};
     static constexpr ParticleShader MaskableAlphaParticleShader{ShaderKind::Interface, BlendMode::Alpha};
 
-    /// Shared by every card that is given no settings; made on first need.
-    static inline Ref<RewardCardFxSO> DefaultFxSO;
     /// Each source material's copy for the interface, shared by every card.
     static inline OrderedMap<Ref<Material>, Ref<Material>> MaskableParticleMaterials;
 
@@ -201,6 +201,9 @@ public:
     void PlayBackGlowFx() { StartBackGlowFx(); }
     void PlayRewardDisplayFx() { StartDropPhaseFx(); }
 
+    /// The owner's front hides, and a copy of the card flies into the target.
+    void SendRewardCard(Ref<RewardClaimCardView> owner, Ref<RectTransform> rectTransform, const Action& onComplete);
+
     // Turning the card over, by rarity. These are in RewardCardReveals.cpp.
 
     Tween PlayRevealFrontside(float baseDuration, std::optional<Rarity> rarity, const RewardCardFxSO& settings);
@@ -230,9 +233,6 @@ public:
                               float elasticity);
     void InsertPreRevealShakeSegment(Sequence timeline, int shakeVibrato, int punchVibrato, float start, float duration,
                                      Vec3 positionStrength, Vec3 rotationStrength, Vec3 punchScale, float elasticity);
-
-    /// The owner's front hides, and a copy of the card flies into the target.
-    void SendRewardCard(Ref<RewardClaimCardView> owner, Ref<RectTransform> rectTransform, const Action& onComplete);
 
 private:
     const RarityFxSetup* GetRaritySetup(std::optional<Rarity> rarity) const;
