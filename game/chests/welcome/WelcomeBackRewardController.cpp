@@ -367,9 +367,9 @@ Routine WelcomeBackRewardController::SynchronizeTime()
     const std::optional<DateTime> date = DateTime::Parse(response.Header("Date"));
     const bool isCached = Numbers::Parse<int64_t>(response.Header("Age")).value_or(0) > 0;
     if (!IsForeground() || !response.Succeeded() || !date || isCached ||
-        date->ticks + TimeSpan::TicksPerSecond < _ledger->VerifiedUtc)
+        date->ticks + TimeSpan::TicksPerSecond < LastVerifiedUtc())
         co_return;
-    const int64_t serverUtc = std::max(date->ticks, _ledger->VerifiedUtc);
+    const int64_t serverUtc = std::max(date->ticks, LastVerifiedUtc());
     if (!Reconcile(serverUtc, true))
         co_return;
     _anchorUtc = serverUtc;
