@@ -121,6 +121,7 @@ void ItemInfoPanel::Init()
         ItemInventory::Instance->SaveAvailableItems();
         m_TargetItem->RefreshView();
     }
+    m_ItemCard->SetTargetItem(m_TargetItem);
     m_ItemName->SetText(TargetItemData()->LocalizedLabel());
     m_ItemDescription->SetText(TargetItemData()->GetLocalizedDescription());
     UpdateStats();
@@ -144,6 +145,7 @@ bool ItemInfoPanel::TryRefreshUI()
 {
     if (!m_TargetItem)
         return false;
+    m_ItemCard->SetTargetItem(m_TargetItem);
     PlayerInventoryUI::Instance()->RefreshItem(m_TargetItem);
     UpdateStats();
     return true;
@@ -156,7 +158,6 @@ void ItemInfoPanel::UpdateStats()
     const ItemRuntimeData& item = *m_TargetItem;
     const ItemCollection& catalogue = *ItemCollection::Instance;
     const ItemEffects effect = TargetItemData()->m_ItemEffect;
-    m_ItemCard->SetTargetItem(m_TargetItem);
     m_StatNameText->SetText(ItemData::GetItemEffectShortString(effect));
     m_StatValueText->SetText(fmt::format("+{}%", Numbers::RoundToInt(item.GetCurrentValue())));
     m_StatIcon->SetSprite(catalogue.ItemCharacteristicsIconProvider->GetEffectIcon(effect));
