@@ -35,9 +35,6 @@ class DailyWantedItem : public Component {
     ENGINE_TYPE(DailyWantedItem, Component)
 
 public:
-    static constexpr std::string_view IndexKey = "DailyWantedItemIndex";
-    static constexpr std::string_view TakenKey = "DailyWantedItemTaken";
-
     void Init();
     void ExchangeCurrency();
     bool IsTaken() const { return _isTaken; }
@@ -74,6 +71,9 @@ private:
     Ref<Currency> _sourceCurrency;
     int _index = 0;
     bool _isTaken = false;
+
+    static constexpr std::string_view IndexKey = "DailyWantedItemIndex";
+    static constexpr std::string_view TakenKey = "DailyWantedItemTaken";
 };
 
 } // namespace Pelanor

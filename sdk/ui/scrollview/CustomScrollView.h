@@ -104,9 +104,6 @@ class CustomScrollView : public Component {
     ENGINE_TYPE(CustomScrollView, Component)
 
 public:
-    static constexpr int DEFAULT_LOOP_MULTIPLIER = 2;
-    static constexpr float CONTENT_HALF_MULTIPLIER = 0.5f;
-
     int TotalItemCount() const { return _itemTypes ? Count(*_itemTypes) : 0; }
     int VisibleItemCount() const { return Count(_visibleItems); }
     bool IsScrolling() const { return _isScrolling; }
@@ -178,6 +175,9 @@ public:
     float _focusScale = 1.2f, _unfocusScale = 0.9f;
     int _focusIndexPosition = 0;
     bool _enableDynamicContentExpansion = false;
+
+    static constexpr int DEFAULT_LOOP_MULTIPLIER = 2;
+    static constexpr float CONTENT_HALF_MULTIPLIER = 0.5f;
 
 private:
     void OnCreate() override;

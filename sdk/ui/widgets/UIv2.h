@@ -17,9 +17,6 @@ class SimpleClickAnimation : public Component {
     ENGINE_TYPE(SimpleClickAnimation, Component)
 
 public:
-    /// 1 to 1.2 at about a third of the time, and back.
-    static Curve BasicCurve();
-
     void OnClickButton(Ref<Button> button = {});
     bool IsPlaying() const { return _coPlayAnimation.IsRunning(); }
 
@@ -34,6 +31,10 @@ private:
 
     RoutineHandle _coPlayAnimation;
     Vec3 _orgScale{0};
+
+public:
+    /// 1 to 1.2 at about a third of the time, and back.
+    static Curve BasicCurve();
 };
 
 /// Opens its address when its own button is clicked.
