@@ -21,7 +21,6 @@ class PrintImageText : public BehaviourBase {
 
 public:
     void Init();
-    bool IsInit() const { return _isInit; }
     void PrintText(int damage);
     void PrintText(float damage);
     void HideText() { ClearPoolObjs(); }
@@ -31,6 +30,7 @@ public:
     CharacterType GetProperPrefixType(float damage) const;
     Ref<ImageTextModuleOnCanvas> GetImageTextFromObjectPool(ImageTextTheme theme, int index, Ref<Transform> parent);
     void ClearPoolObjs();
+    bool IsInit() const { return _isInit; }
     void SetTheme(ImageTextTheme theme) { _theme = theme; }
     /// What the row now shows, as characters; for tests and tools.
     std::string Shown() const;

@@ -16,6 +16,8 @@ public:
     void Init();
     void ResetItemNormals();
     void GoItemPos(int itemIndex, bool immediate);
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
 
     bool IsInited() const { return m_IsInited; }
     int ItemIndex() const { return m_ItemIndex; }
@@ -30,9 +32,6 @@ public:
     float _snapLimitVelocity = 0;
     float _snapLimitDuration = 0;
     float _snapThreshold = 10;
-
-    void OnBeginDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
 
 private:
     void OnValueChangedHandler(Vec2 position);
