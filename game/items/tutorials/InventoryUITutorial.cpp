@@ -128,12 +128,14 @@ Routine InventoryUITutorial::UnlockChapter()
     BlockUIInteraction();
     m_PlayerInventoryUI->ToggleModalClickHideInteraction(false);
     _isTutorialShowing = true;
-    co_await OpenInventory(false, [] {
-        for (const UIViewId screen : {UIViewId::ShopUI, UIViewId::PlayerUpgradesUI, UIViewId::ZodeBuff,
-                                      UIViewId::MissionCenterUI, UIViewId::AnimalDiaryUI})
-            UINavigator::Instance->Close(screen);
-    });
-    BlockUIInteraction();
+    co_await OpenInventory(
+        false,
+        [] {
+            for (const UIViewId screen : {UIViewId::ShopUI, UIViewId::PlayerUpgradesUI, UIViewId::ZodeBuff,
+                                          UIViewId::MissionCenterUI, UIViewId::AnimalDiaryUI})
+                UINavigator::Instance->Close(screen);
+        },
+        [this] { BlockUIInteraction(); });
     co_await RealSeconds(0.1f);
     co_await ItemSteps();
 }
@@ -158,47 +160,65 @@ Routine InventoryUITutorial::WeaponSlotChapter()
     _bestItemEquipTutorial->AllowWeaponTutorialToSkip(true);
     BlockUIInteraction();
 
+    const auto onInventoryShown = [this] {
+        BlockUIInteraction();
+        _bestItemEquipTutorial->AllowWeaponTutorialToSkip(false);
+    };
     if (m_PlayerInventoryUI->IsVisible()) {
         UINavigator::Instance->CloseAllFullFocusUI(UIViewId::Inventory);
         co_await RealSeconds(m_InventoryTutorialDelay);
+        onInventoryShown();
     } else {
         co_await RealSeconds(m_InventoryTutorialDelay);
-        co_await OpenInventory(true, [] { UINavigator::Instance->CloseAllFullFocusUI(); });
+        co_await OpenInventory(true, [] { UINavigator::Instance->CloseAllFullFocusUI(); }, onInventoryShown);
     }
     // The slots were opened in the data; their padlocks stay until each one's animation.
     for (const Ref<InventorySlotUnlocker>& slot : slots)
         slot->ResetLockIcon();
 
-    BlockUIInteraction();
-    _bestItemEquipTutorial->AllowWeaponTutorialToSkip(false);
-    for (const Ref<InventorySlotUnlocker>& slot : slots)
-        co_await UnlockSlot(slot);
+    // The first slot follows the screen's own block and blocks again as it opens; the next blocks once the one
+    // before is done.
+    for (size_t i = 0; i < slots.size(); ++i)
+        co_await UnlockSlot(slots[i], i == 0);
     co_await ItemSteps();
 }
 
-Routine InventoryUITutorial::OpenInventory(bool blockOnOpening, std::function<void()> closeScreens)
+Routine InventoryUITutorial::OpenInventory(bool blockOnOpening, std::function<void()> closeScreens,
+                                           std::function<void()> onShown)
 {
     const Ref<ButtonToOpenUiScreen> button = m_InventoryButton->ButtonToOpenUiScreen();
-    _inventoryOpening = false;
-    button->OnUIOpening.Subscribe(this, [this] { _inventoryOpening = true; });
+    _inventoryShown = false;
+    const auto shown = [this, onShown] {
+        onShown();
+        m_PlayerInventoryUI->OnShowCompletedEvent.UnsubscribeAll(this);
+        _inventoryShown = true;
+    };
+    button->OnUIOpening.Subscribe(this, [this, button, blockOnOpening, shown] {
+        if (blockOnOpening)
+            BlockUIInteraction();
+        button->OnUIOpening.UnsubscribeAll(this);
+        HideSpotLight();
+        // A screen that was up already shows no more, and the lesson would wait for it for good.
+        if (m_PlayerInventoryUI->IsVisible() && !m_PlayerInventoryUI->IsAnimating())
+            shown();
+        else
+            m_PlayerInventoryUI->OnShowCompletedEvent.Subscribe(this, shown);
+    });
     closeScreens();
     ShowSpotlight(m_InventoryButton->GetTransform());
-    co_await Until([this] { return _inventoryOpening; });
-    if (blockOnOpening)
-        BlockUIInteraction();
-    button->OnUIOpening.UnsubscribeAll(this);
-    HideSpotLight();
-    co_await Until([this] { return m_PlayerInventoryUI->IsVisible() && !m_PlayerInventoryUI->IsAnimating(); });
+    co_await Until([this] { return _inventoryShown; });
 }
 
-Routine InventoryUITutorial::UnlockSlot(Ref<InventorySlotUnlocker> slot)
+Routine InventoryUITutorial::UnlockSlot(Ref<InventorySlotUnlocker> slot, bool first)
 {
-    BlockUIInteraction();
+    if (!first)
+        BlockUIInteraction();
     co_await RealSeconds(0.1f);
     ShowSpotlight(slot->GetTransform(), HandPosition::Up, true, true, true, {},
                   {this, [this] { BlockUIInteraction(); }});
     co_await RealSeconds(0.5f);
-    BlockUIInteraction();
+    if (first)
+        BlockUIInteraction();
     co_await slot->UnlockSlot();
 }
 
@@ -242,7 +262,9 @@ Routine InventoryUITutorial::ItemSteps()
 
 void InventoryUITutorial::OnCardClicked()
 {
-    AllowScrolling();
+    // A scroll still on its way would hold the grid again after the tap.
+    _scrollCoroutine.Stop();
+    m_ItemScrollView->SetEnabled(IsEnabled());
     _itemCardViewForTutorial->ItemClickedEvent.UnsubscribeAll(this);
     HideSpotLight();
 }

@@ -36,9 +36,10 @@ class InventoryUITutorial : public ItemGridTutorial {
     bool IsQuestReward(const ItemData& kind) const;
     Routine UnlockChapter();
     Routine WeaponSlotChapter();
-    /// Points at the bar's button once `closeScreens` has cleared the way, until the screen has shown.
-    Routine OpenInventory(bool blockOnOpening, std::function<void()> closeScreens);
-    Routine UnlockSlot(Ref<InventorySlotUnlocker> slot);
+    /// Points at the bar's button once `closeScreens` has cleared the way, until the screen has shown; `onShown`
+    /// runs the moment it has.
+    Routine OpenInventory(bool blockOnOpening, std::function<void()> closeScreens, std::function<void()> onShown);
+    Routine UnlockSlot(Ref<InventorySlotUnlocker> slot, bool first);
     Routine ItemSteps();
     void OnCardClicked();
     void OnEquipPressed();
@@ -68,7 +69,7 @@ private:
     Ref<BestItemEquipTutorial> _bestItemEquipTutorial;
     bool _isTutorialShowing = false;
     std::vector<Ref<CollectRewardUI>> _rewardPanels;
-    bool _inventoryOpening = false;
+    bool _inventoryShown = false;
 };
 
 } // namespace Pelanor
