@@ -247,14 +247,30 @@ Routine InventoryUITutorial::ItemSteps()
         _itemCardViewForTutorial->ItemClickedEvent.UnsubscribeAll(this);
         _itemCardViewForTutorial->ItemClickedEvent.Subscribe(this,
                                                              [this](const ItemClickEventArgs&) { OnCardClicked(); });
+        _itemPanelShown = false;
+        panel->OnShowCompletedEvent.UnsubscribeAll(this);
+        panel->OnShowCompletedEvent.Subscribe(this, &InventoryUITutorial::OnItemPanelShown);
         ShowSpotlight(card);
-        co_await Until([panel] { return panel->IsVisible() && !panel->IsAnimating(); });
+        // The item's panel may be up already, and would show no more.
+        if (panel->IsVisible() && !panel->IsAnimating())
+            OnItemPanelShown();
+        co_await Until([this] { return _itemPanelShown; });
         if (panel->TargetItem() == _targetItem)
-            break;
+            co_return;
     }
+}
 
+void InventoryUITutorial::OnItemPanelShown()
+{
+    const Ref<ItemInfoPanel> panel = ItemInfoPanel::Instance;
+    _itemPanelShown = true;
+    // Another item's panel: the steps put it away and point at the card again.
+    if (panel->TargetItem() != _targetItem)
+        return;
     BlockUIInteraction();
     panel->ToggleCloseInteraction(false);
+    panel->OnShowCompletedEvent.UnsubscribeAll(this);
+    // Listened to only once the lesson's own item is open: an equip on another item's panel must not end it.
     panel->OnEquipItemPressed.Subscribe(this, [this] { OnEquipPressed(); });
     panel->OnEquipWeaponItemPressed.Subscribe(this, [this] { OnEquipPressed(); });
     ShowSpotlight(panel->GetEquipButtonTransform(), HandPosition::Up, false, false, true);

@@ -42,6 +42,7 @@ class InventoryUITutorial : public ItemGridTutorial {
     Routine UnlockSlot(Ref<InventorySlotUnlocker> slot, bool first);
     Routine ItemSteps();
     void OnCardClicked();
+    void OnItemPanelShown();
     void OnEquipPressed();
     /// Whether nothing else has the player's attention.
     bool IsQuiet() const;
@@ -70,6 +71,7 @@ private:
     bool _isTutorialShowing = false;
     std::vector<Ref<CollectRewardUI>> _rewardPanels;
     bool _inventoryShown = false;
+    bool _itemPanelShown = false;
 };
 
 } // namespace Pelanor
