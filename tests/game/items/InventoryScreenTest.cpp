@@ -293,6 +293,35 @@ TEST_F(InventoryScreen, TheClawsLessonWaitsForItsBossAndStartsInsideAnOpenInvent
     });
 }
 
+TEST_F(InventoryScreen, TheClawsLessonFromAClosedInventoryGoesThroughTheBarsButton)
+{
+    Seed("InventoryItemEquipTutorialShown", "0");
+    Start([](Player& player) {
+        AwaitStartingPopups(player);
+        const Ref<InventoryUITutorial> lesson = FindComponents<InventoryUITutorial>(Inactive::Include).front();
+        lesson->m_ItemForLeftSlotUnlockTutorial = Assets::Load<ItemData>("Driftwood Club");
+        lesson->m_BossKillKeyForLeftSlotTutorial = nullptr;
+        const auto target = [] {
+            const Ref<Transform> at = WorldUITutorialHandler::Instance->Target();
+            return at && WorldUITutorialHandler::Instance->IsVisible() ? at->Name() : std::string();
+        };
+        const OwnedItem club = Give("Driftwood Club");
+        ASSERT_TRUE(player.StepUntil([&] { return target() == "Inventory Button" && player.CanTap("Inventory Button"); }));
+        player.Tap("Inventory Button");
+        // From the moment the screen has shown, the slots' steps hold every tap.
+        ASSERT_TRUE(player.StepUntil([] { return PlayerInventoryUI::Instance()->IsVisible() && !PlayerInventoryUI::Instance()->IsAnimating(); }));
+        EXPECT_TRUE(WorldUITutorialHandler::Instance->IsUiBlocked());
+        const std::string card = fmt::format("Item {}", club->m_Id);
+        ASSERT_TRUE(player.StepUntil([&] { return target() == card && player.CanTap(card); }));
+        player.Tap(card);
+        ASSERT_TRUE(player.StepUntil([&] { return target() == "Equip" && player.CanTap("Equip"); }));
+        player.Tap("Equip");
+        player.Advance(1);
+        EXPECT_TRUE(club->Equipped);
+        EXPECT_FALSE(WorldUITutorialHandler::Instance->IsUiBlocked());
+    });
+}
+
 TEST_F(InventoryScreen, LeadsToTheBestArmourSortsAndTurnsTheCrab)
 {
     Start([](Player& player) {
