@@ -30,8 +30,6 @@ public:
     void InstantHideUI();
     /// Lets the next `ShowHand` through while this one is still up.
     void AllowNewHand() { _isActive = false; }
-    /// Off for the overlay's hand, which goes with a step of its own and waits for none.
-    bool TakesTurns = true;
     /// The lesson hand that has its turn, while it can be seen; none while none shows.
     static OptionalRef<HandUIIndicator> Shown();
 
@@ -65,6 +63,8 @@ private:
 public:
     Event<> OnHandShowComplete;
     Event<> OnHandHideComplete;
+    /// Off for the overlay's hand, which goes with a step of its own and waits for none.
+    bool TakesTurns = true;
 };
 
 } // namespace Pelanor

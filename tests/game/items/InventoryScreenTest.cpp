@@ -306,10 +306,13 @@ TEST_F(InventoryScreen, TheClawsLessonFromAClosedInventoryGoesThroughTheBarsButt
             return at && WorldUITutorialHandler::Instance->IsVisible() ? at->Name() : std::string();
         };
         const OwnedItem club = Give("Driftwood Club");
-        ASSERT_TRUE(player.StepUntil([&] { return target() == "Inventory Button" && player.CanTap("Inventory Button"); }));
+        ASSERT_TRUE(
+            player.StepUntil([&] { return target() == "Inventory Button" && player.CanTap("Inventory Button"); }));
         player.Tap("Inventory Button");
         // From the moment the screen has shown, the slots' steps hold every tap.
-        ASSERT_TRUE(player.StepUntil([] { return PlayerInventoryUI::Instance()->IsVisible() && !PlayerInventoryUI::Instance()->IsAnimating(); }));
+        ASSERT_TRUE(player.StepUntil([] {
+            return PlayerInventoryUI::Instance()->IsVisible() && !PlayerInventoryUI::Instance()->IsAnimating();
+        }));
         EXPECT_TRUE(WorldUITutorialHandler::Instance->IsUiBlocked());
         const std::string card = fmt::format("Item {}", club->m_Id);
         ASSERT_TRUE(player.StepUntil([&] { return target() == card && player.CanTap(card); }));
