@@ -86,16 +86,34 @@ void StatUpgradeButton::UpdateVisual()
 {
     if (!_stat)
         return;
-    const UpgradeStatTierData& next = NextTier();
-    const bool isMax = _stat->IsMax() || _overrideToMaxText;
-    if (isMax)
-        m_PriceLabel->SetText(m_LocalizedMax);
-    else
-        ShowMainPrice(next.PriceInfos.empty() ? 0 : next.PriceInfos.front().Price);
+    for (const Ref<SecondaryCurrencyUpgradeItem>& item : m_SecondaryCurrencyUpgradeItems)
+        item->SetObjectActive(false);
+    _secondaryCurrencyItemsIndex = 0;
 
-    ShowSecondaryPrices(!isMax && next.PriceInfos.size() > 1);
-    SetLook(!isMax && next.HasEnoughCurrency() && IsAllowed());
-    m_Button->SetInteractable(!isMax);
+    const UpgradeStatTierData& next = NextTier();
+    const bool severalCurrencies = next.PriceInfos.size() > 1;
+    if (_stat->IsMax() || _overrideToMaxText) {
+        m_PriceLabel->SetText(m_LocalizedMax);
+        m_Button->SetInteractable(false);
+        SetAnchoredY(m_YOffsetInitial);
+        // No empty strip of prices, and the unaffordable look without a shine, also on a button first shown at its
+        // maximum, which would otherwise keep its template's look.
+        m_SecondaryCurrencyParentLayout->SetObjectActive(false);
+        SetLook(false);
+        ShowShine(false);
+        return;
+    }
+
+    const bool pressable = next.HasEnoughCurrency() && IsAllowed();
+    ShowMainPrice(next.PriceInfos.empty() ? 0 : next.PriceInfos.front().Price);
+    SetLook(pressable);
+    m_SecondaryCurrencyParentLayout->SetObjectActive(severalCurrencies);
+    SetAnchoredY(severalCurrencies ? m_YOffsetForSecondaryCurrencyItems : m_YOffsetInitial);
+    if (severalCurrencies)
+        ShowSecondaryPrices(next);
+    // Also when it cannot be paid for: the press then offers a top-up.
+    m_Button->SetInteractable(true);
+    ShowShine(pressable);
 }
 
 void StatUpgradeButton::ShowMainPrice(int64_t price)
@@ -105,20 +123,15 @@ void StatUpgradeButton::ShowMainPrice(int64_t price)
                                       Helper::GetRoundUpNumbersAsString(price)));
 }
 
-void StatUpgradeButton::ShowSecondaryPrices(bool show)
+void StatUpgradeButton::SetAnchoredY(float y)
 {
-    for (const Ref<SecondaryCurrencyUpgradeItem>& item : m_SecondaryCurrencyUpgradeItems)
-        item->SetObjectActive(false);
-    _secondaryCurrencyItemsIndex = 0;
-
     const Ref<RectTransform> rect = RectOf(this);
-    rect->SetAnchoredPosition(
-        {rect->AnchoredPosition().x, show ? m_YOffsetForSecondaryCurrencyItems : m_YOffsetInitial});
-    m_SecondaryCurrencyParentLayout->SetObjectActive(show);
-    if (!show)
-        return;
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+}
 
-    for (const PriceInfo& price : NextTier().PriceInfos) {
+void StatUpgradeButton::ShowSecondaryPrices(const UpgradeStatTierData& next)
+{
+    for (const PriceInfo& price : next.PriceInfos) {
         if (price.Currency == _currency || _secondaryCurrencyItemsIndex >= Count(m_SecondaryCurrencyUpgradeItems))
             continue;
         const Ref<SecondaryCurrencyUpgradeItem> item = m_SecondaryCurrencyUpgradeItems[_secondaryCurrencyItemsIndex++];
@@ -150,11 +163,14 @@ void StatUpgradeButton::SetLook(bool pressable)
         }
     }
     button.RefreshState();
+}
 
+void StatUpgradeButton::ShowShine(bool play)
+{
     if (!m_UIShinyOnInteractable)
         return;
-    m_UIShinyOnInteractable->SetEnabled(pressable);
-    if (!pressable)
+    m_UIShinyOnInteractable->SetEnabled(play);
+    if (!play)
         m_UIShinyOnInteractable->Stop();
 }
 

@@ -53,8 +53,10 @@ private:
     const UpgradeStatTierData& NextTier() const;
     bool IsAllowed() const { return !m_AllowOverrideInteraction || _allowButtonInteraction; }
     void ShowMainPrice(int64_t price);
-    void ShowSecondaryPrices(bool show);
+    void SetAnchoredY(float y);
+    void ShowSecondaryPrices(const UpgradeStatTierData& next);
     void SetLook(bool pressable);
+    void ShowShine(bool play);
     /// Redraws the label once the inline sprite has settled.
     void RefreshLabel();
 
