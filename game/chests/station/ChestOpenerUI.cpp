@@ -214,8 +214,11 @@ void TreasureChestSlotPopupUI::InitializeAndShow(TreasureChestSlotData& slot)
 {
     if (_disablePopup)
         return;
-    UnBindEvents();
+    // Shown again for another slot, it stops hearing the one it had.
+    if (_slotData && _slotData != &slot)
+        _slotData->OnTickUpdate.UnsubscribeAll(this);
     _slotData = &slot;
+    UnBindEvents();
     BindEvents();
     m_ChestIconImage->SetSprite(slot.TreasureChestData->chestIcon);
     m_BuyText->SetText(slot.GetChestBuyAmount());
