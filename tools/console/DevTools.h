@@ -34,8 +34,8 @@ class AreaTeleportDebugManager : public ConsoleOptionsComponent {
 public:
     static constexpr std::string_view OptionCategory = "Area Movement";
 
-    static std::string Label(AreaId id);
     void GoToArea(AreaId id);
+    static std::string Label(AreaId id);
     bool IsAwaitingChapterLoad() const { return _awaitingChapterLoad; }
 
 protected:

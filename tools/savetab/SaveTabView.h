@@ -80,8 +80,6 @@ private:
     Ref<RectTransform> _banner, _content;
     Ref<ScrollView> _scroll;
     Ref<Text> _status;
-    std::string _statusText;
-    Ref<Engine::Button> _saveButton;
 
     std::optional<std::string> _confirmKey;
     std::optional<std::string> _renamingSlot;
@@ -93,6 +91,8 @@ private:
     std::optional<std::string> _pendingImportJson;
     ImportSource _pendingImportSource = ImportSource::Clipboard;
     std::string _pendingImportLabel;
+    std::string _statusText;
+    Ref<Engine::Button> _saveButton;
 };
 
 } // namespace Pelanor::DevTools::SaveTab

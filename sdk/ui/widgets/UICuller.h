@@ -25,12 +25,14 @@ private:
 
 public:
     virtual Ref<RectTransform> RTF() const = 0;
-    bool IsVisible() const { return _isVisible; }
 
 protected:
     virtual Ref<RectTransform> Viewport() const = 0;
     virtual void OnChangeVisible(bool visible) = 0;
     virtual void OnLateUpdate() {}
+
+public:
+    bool IsVisible() const { return _isVisible; }
 
 private:
     void LateUpdate() override;
