@@ -63,7 +63,7 @@ void SidebarButtonLayoutRebuilder::RequestRebuild()
     if (IsBeingDestroyed())
         return;
     RefreshVisibility();
-    if (!GetSceneObject()->IsActiveInHierarchy() || IsFrozen())
+    if (!GetSceneObject()->IsActiveInHierarchy() || !m_LayoutGroup || IsFrozen())
         return;
     _window.Stop();
     _window = StartRoutine(RebuildWindow());
@@ -114,6 +114,8 @@ Vec3 SidebarButtonLayoutRebuilder::GetUnlockAnimationTargetPosition(Ref<RectTran
 {
     if (!targetRect)
         return GetTransform()->Position();
+    if (!m_LayoutGroup)
+        return targetRect->Position();
     const Ref<RectTransform> row = SidebarButtonLayoutRebuildNotifier::RowOf(m_LayoutGroup->GetTransform(), targetRect);
     if (!row || !SidebarButtonLayoutRebuildNotifier::IsButton(row))
         return targetRect->Position();

@@ -20,7 +20,6 @@ REGISTER(SidebarButtonScrollViewCollapseController, m_CollapseButton, m_ScrollRe
 void SidebarButtonScrollViewCollapseController::OnCreate()
 {
     Initialize();
-    NormalizeScrollLayout();
     SetVisible(false);
     ApplyState(false);
 }
@@ -56,6 +55,7 @@ void SidebarButtonScrollViewCollapseController::Initialize()
     m_Viewport = m_ScrollRect->Viewport();
 
     m_LayoutRebuilder->RebuildCompleted.Subscribe(this, [this] { FocusPendingItem(true); });
+    NormalizeScrollLayout();
     _isExpanded = m_StartExpanded;
 }
 

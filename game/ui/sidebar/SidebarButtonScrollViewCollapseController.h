@@ -24,7 +24,6 @@ public:
     /// Unfolds and scrolls if need be.
     void EnsureItemVisible(Ref<RectTransform> item);
     void SetExpanded(bool expanded);
-    void OnCollapseButtonClicked() { SetExpanded(!_isExpanded); }
 
     bool CanExpand() const { return CountActiveItems() > m_DefaultVisibleItemCount; }
     float CollapsedHeight() const { return GetCollapsedHeight(); }
@@ -32,6 +31,7 @@ public:
     int GetCollapsedHeightCount() const { return Count(m_CollapsedHeights); }
     float GetHeightForItemCount(int itemCount) const;
     float GetExpandedHeight() const;
+    void OnCollapseButtonClicked() { SetExpanded(!_isExpanded); }
 
 private:
     void OnCreate() override;
