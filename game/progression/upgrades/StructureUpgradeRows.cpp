@@ -59,6 +59,7 @@ void UpgradeStatItemBlackMarket::UpdateVisual()
         return;
     UpdateStatButton();
     UpgradeStatItem::UpdateVisual();
+    m_UpgradeButton->UpdateVisual();
 }
 
 void UpgradeStatItemBlackMarket::UpdateStatButton()
