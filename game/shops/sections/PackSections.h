@@ -150,14 +150,14 @@ public:
     void SetPanels(std::vector<Ref<AreaPackUI>> panels);
     /// Lays the first `count` panels out on the strip.
     void Initialize(int count);
-    void InitializeDefault();
-    Routine InitializeAfterDelay();
     /// Past either end, or for a panel that is not listed, nothing happens.
     void SlideTo(Ref<ISliderPanel> panel, bool immediate = false, float speedMultiplier = 1);
     void SlideTo(int index, bool immediate = false, float speedMultiplier = 1);
     void Next();
     void Previous();
     void MoveToLastPanel();
+    void InitializeDefault();
+    Routine InitializeAfterDelay();
     int CurrentIndex() const { return CurrentPanelIndex; }
     int PanelCount() const { return _activePanelCount; }
     Ref<Engine::Canvas> Canvas();

@@ -21,9 +21,6 @@ public:
     /// Raised by the secret combination: the privacy button with everything off. The developer tools listen.
     static inline Event<> OnDebugConsoleRequested;
 
-    static void SetLowQuality(bool isLowQualityButtonOn);
-    static bool HasUserChangedQualitySettings();
-
     void OnPauseButtonClick();
     void OnCloseButtonClick();
     void OnMusicSliderValueChange(float value);
@@ -32,6 +29,9 @@ public:
     void OnQualityButtonClick();
     void OnPrivacyPolicyButtonClick();
     void OnLanguageButtonClick();
+
+    static void SetLowQuality(bool isLowQualityButtonOn);
+    static bool HasUserChangedQualitySettings();
 
     void UpdateLanguageText();
     void Init();
