@@ -53,7 +53,6 @@ void ItemInfoPanel::OnCreate()
 {
     UIPanel::OnCreate();
     Instance = this;
-    m_ItemCard->m_DisableBestTag = true;
     m_EquipButton->SetToasterText(LocalizationManager::Instance->CommonFields.IsLocked.Get());
 
     // Bound once, not at every fill and unbound at every hide: clearing all of a button's handlers would also drop
@@ -122,9 +121,50 @@ void ItemInfoPanel::Init()
         m_TargetItem->RefreshView();
     }
     m_ItemCard->SetTargetItem(m_TargetItem);
+    m_ItemCard->m_DisableBestTag = true;
+    m_ItemCard->UpdateView();
     m_ItemName->SetText(TargetItemData()->LocalizedLabel());
     m_ItemDescription->SetText(TargetItemData()->GetLocalizedDescription());
+
+    if (_isPreviewMode) {
+        UpdateStats();
+        m_RarityPerkItemSetup->Init(*m_TargetItem);
+        ShowWeaponDamage();
+        m_EquipButton->SetObjectActive(false);
+        m_UnequipButton->SetObjectActive(false);
+        m_UpgradeButton->SetObjectActive(false);
+        m_UpgradeMaxButton->SetObjectActive(false);
+        m_DismantleButton->SetObjectActive(false);
+        m_UpgradeCostTextMeat->SetObjectActive(false);
+        m_UpgradeCostTextScroll->SetObjectActive(false);
+        FitFrame();
+        return;
+    }
+
+    if (m_TargetItem->Equipped) {
+        m_EquipButton->SetObjectActive(false);
+        m_UnequipButton->SetObjectActive(true);
+    } else {
+        m_EquipButton->SetObjectActive(true);
+        m_EquipButton->SetInteractable(true);
+        m_EquipButton->SetVisualState(PlayerEquipment().IsSlotUnlocked(TargetItemData()->m_ItemType));
+        m_UnequipButton->SetObjectActive(false);
+    }
+
+    m_UpgradeButton->SetObjectActive(true);
+    m_UpgradeMaxButton->SetObjectActive(true);
     UpdateStats();
+
+    const bool affordable = m_TargetItem->IsUpgradable() && m_TargetItem->CanAffordToUpgrade();
+    for (const Ref<ToasterButton>& button : {m_UpgradeButton, m_UpgradeMaxButton}) {
+        button->SetInteractable(true);
+        button->SetVisualState(affordable);
+    }
+
+    const int playerLevel = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
+    m_DismantleButton->SetObjectActive(playerLevel >= ItemInventory::Instance->m_DismantleAvailableAfterLevel);
+    m_DismantleButton->SetInteractable(m_TargetItem->Level() > 1);
+
     m_RarityPerkItemSetup->Init(*m_TargetItem);
     ShowWeaponDamage();
     FitFrame();
@@ -169,36 +209,32 @@ void ItemInfoPanel::UpdateStats()
     _statLayout = StartRoutine(RebuildStatLayout());
     m_RarityText->SetText(catalogue.RarityInfoProvider->GetLabel(item.m_Rarity));
     m_RarityTag->SetSprite(catalogue.RarityInfoProvider->GetSprite(item.m_Rarity));
-    UpdateButtons();
+    m_DismantleButton->SetInteractable(item.Level() > 1);
     ShowNextUpgradeCost();
-}
-
-void ItemInfoPanel::UpdateButtons()
-{
-    const bool owned = !_isPreviewMode;
-    m_EquipButton->SetObjectActive(owned && !m_TargetItem->Equipped);
-    m_EquipButton->SetInteractable(true);
-    m_EquipButton->SetVisualState(PlayerEquipment().IsSlotUnlocked(TargetItemData()->m_ItemType));
-    m_UnequipButton->SetObjectActive(owned && m_TargetItem->Equipped);
-    for (const Ref<ToasterButton>& button : {m_UpgradeButton, m_UpgradeMaxButton}) {
-        button->SetObjectActive(owned);
-        button->SetInteractable(true);
-        button->SetVisualState(m_TargetItem->CanAffordToUpgrade());
-    }
-    const int playerLevel = PlayerLevelManager::Instance->CurrentPlayerXPLevel();
-    m_DismantleButton->SetObjectActive(owned && playerLevel >= ItemInventory::Instance->m_DismantleAvailableAfterLevel);
-    m_DismantleButton->SetInteractable(m_TargetItem->Level() > 1);
 }
 
 void ItemInfoPanel::ShowNextUpgradeCost()
 {
     const std::vector<PriceInfo>* prices = m_TargetItem->GetNextUpgradeCost();
-    const int count = prices ? Count(*prices) : 0;
-    m_UpgradeCostTextMeat->SetObjectActive(!_isPreviewMode);
-    m_UpgradeCostTextMeat->SetText(count > 0 ? PriceLine(prices->front()) : MaxLevelReachedLabel.Get());
-    m_UpgradeCostTextScroll->SetObjectActive(!_isPreviewMode && count > 1);
-    if (count > 1)
-        m_UpgradeCostTextScroll->SetText(PriceLine(prices->at(1)));
+    if (!prices || prices->empty()) {
+        m_UpgradeButton->SetVisualState(false);
+        m_UpgradeMaxButton->SetVisualState(false);
+        m_UpgradeCostTextMeat->SetObjectActive(true);
+        m_UpgradeCostTextMeat->SetText(MaxLevelReachedLabel.Get());
+        m_UpgradeCostTextScroll->SetObjectActive(false);
+    } else {
+        const bool affordable = m_TargetItem->IsUpgradable() && m_TargetItem->CanAffordToUpgrade();
+        for (const Ref<ToasterButton>& button : {m_UpgradeButton, m_UpgradeMaxButton}) {
+            button->SetInteractable(true);
+            button->SetVisualState(affordable);
+        }
+        m_UpgradeCostTextMeat->SetObjectActive(true);
+        m_UpgradeCostTextMeat->SetText(PriceLine(prices->front()));
+        // A tier of one price has no second line to show.
+        m_UpgradeCostTextScroll->SetObjectActive(prices->size() > 1);
+        if (prices->size() > 1)
+            m_UpgradeCostTextScroll->SetText(PriceLine(prices->at(1)));
+    }
     _pricesLayout.Stop();
     _pricesLayout = StartRoutine(RebuildPricesLayout());
 }

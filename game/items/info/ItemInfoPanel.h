@@ -62,7 +62,6 @@ private:
 
     void Init();
     void UpdateStats();
-    void UpdateButtons();
     void ShowNextUpgradeCost();
     void ShowWeaponDamage();
     void FitFrame();
