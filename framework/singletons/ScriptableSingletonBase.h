@@ -15,6 +15,8 @@ public:
     static inline const Ref<T>& Instance = _Instance;
 
 private:
+    // Sealed, so that no asset can skip its registration or run its own set-up before it is the instance; what must
+    // come first (a log line) goes in the hook before.
     void OnEnable() final
     {
         BeforeSingletonEnabled();

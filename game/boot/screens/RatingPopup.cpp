@@ -34,8 +34,10 @@ void RatingPopup::OnClawAnimationCompleted()
 {
     Log::Info("Claw Animation Completed");
     CallAfter(0.5f, [this] {
-        if (!std::exchange(_hasAsked, true))
-            Orvanta::InappReview::Show();
+        if (_hasAsked)
+            return;
+        Orvanta::InappReview::Show();
+        _hasAsked = true;
     });
 }
 
