@@ -25,14 +25,10 @@ class BoatBoss : public EnemyEntity, public IHitEffect {
 
 private:
     void OnCreate() override;
-
-public:
-    void OnDeath() override;
-
-private:
     void OnEnable() override;
 
 public:
+    void OnDeath() override;
     void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
                   std::optional<DamageType> weaponDamageType) override;
 

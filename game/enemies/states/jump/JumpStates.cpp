@@ -126,10 +126,11 @@ void EnemyWalkJumpIdleState::Initialize(EnemyContext& context)
     _agent = Enemy().m_Agent;
     const std::string name = Enemy().GetSceneObject()->Name();
     if (!_walkMovement && !_agent)
-        Log::Warning("EnemyWalkJumpIdleState on '{}' needs a navigation agent or an EnemyNavMeshMovement to walk.",
-                     name);
+        Log::Warning("EnemyWalkJumpIdleState on '{}' needs a navigation agent or an EnemyNavMeshMovement to walk. ({})",
+                     name, Enemy().Path());
     if (!_jumpMovement)
-        Log::Warning("EnemyWalkJumpIdleState on '{}' needs EnemyJumpMovement for jump wandering.", name);
+        Log::Warning("EnemyWalkJumpIdleState on '{}' needs EnemyJumpMovement for jump wandering. ({})", name,
+                     Enemy().Path());
 }
 
 bool EnemyWalkJumpIdleState::CanExitForNormalTransition() const
@@ -252,7 +253,8 @@ void EnemyJumpGoBackState::Enter()
     Clear();
     _reachedDestination = false;
     if (!_jumpMovement) {
-        Log::Warning("EnemyJumpGoBackState on '{}' needs EnemyJumpMovement.", Enemy().GetSceneObject()->Name());
+        Log::Warning("EnemyJumpGoBackState on '{}' needs EnemyJumpMovement. ({})", Enemy().GetSceneObject()->Name(),
+                     Enemy().Path());
         _reachedDestination = true;
         return;
     }
