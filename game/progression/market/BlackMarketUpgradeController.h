@@ -49,14 +49,14 @@ public:
     {
         return index >= 0 && index < Count(_blackMarketStatItems) ? _blackMarketStatItems[index] : nullptr;
     }
-    /// Puts the reveal among the actions of the level-up that reaches the market's level.
-    void OnPlayerLevelledUp(int level);
 
 private:
     void Start() override;
     void OnDestroy() override;
     void CreateRows();
     void SetUpRow(int index);
+    /// Puts the reveal among the actions of the level-up that reaches the market's level.
+    void OnPlayerLevelledUp(int level);
     void OnAllLevelUpActionsCompleted();
     void UnlockOnLevelUp();
     void RevealOrUnlockMarket();

@@ -32,9 +32,16 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         controller->StartAction();
         player.Advance(1);
         EXPECT_FALSE(stall->IsFocusComplete());
-        controller->OnPlayerLevelledUp(3);
-        controller->StartAction();
-        player.Advance(3);
+        // Reaching the level puts the flight among that level-up's actions, after the level's own screens.
+        ASSERT_LT(PlayerLevelManager::Instance->CurrentPlayerXPLevel(), 3);
+        Assets::Load<Currency>("Experience Currency")
+            ->AddToAccount(LevelUpActionsController::Instance->GetXpNeededToReachLevel(3));
+        for (int i = 0; i < 40 && !stall->CanInteract(); ++i) {
+            for (const char* button : {"Level Up Reward/Claim", "Reward Panel/Collect"})
+                if (player.CanTap(button))
+                    player.Tap(button);
+            player.Advance(0.5);
+        }
         player.Screenshot("market-reveal");
         player.Advance(4);
         ASSERT_TRUE(stall->CanInteract());
