@@ -25,10 +25,15 @@ class BoatBoss : public EnemyEntity, public IHitEffect {
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 
 public:
     void OnDeath() override;
+
+private:
+    // After the death: the entity adds its enable hook behind its own overrides.
+    void OnEnable() override;
+
+public:
     void OnDamage(int damageAmount, int currentHealth, HealthComponent::DamageType damageType, bool isCritical,
                   std::optional<DamageType> weaponDamageType) override;
 
