@@ -28,11 +28,12 @@ public:
     static bool IsMuteSFX();
     static void SetIsMuteSFX(bool mute);
 
+    static bool IsPlayingBGM();
+
     static bool CacheAudio(const std::string& path, bool preload);
     static void ClearAudio_All();
     static void ClearAudio_BasedOnPriority(int remainingCount);
 
-    static bool IsPlayingBGM();
     /// Always starts from the beginning, forced or not.
     static AudioPlayInfo PlayBGM(const PathOrClip& clip, float volume = 1, float pitch = 1, bool loop = true,
                                  float delay = 0, bool force = false);

@@ -29,14 +29,14 @@ public:
     static void Play(std::string_view group, float volume = 1, std::optional<float> pitch = {});
     static void PlayAtPosition(std::string_view group, Vec3 position, float volume = 1);
     static void PlayVariation(std::string_view group, int index, float volume = 1);
+    static void Stop(std::string_view group);
+    static void FadeOut(std::string_view group, float seconds);
+    static void ButtonClick();
+    static void StopAllSFX(std::string_view bus);
+    static void StopAllAmbientSFX();
     /// `time` is on `Audio::Clock`.
     static void PlayDelayed(std::string_view group, double time);
     static void PlayChainAudio(std::string_view startGroup, std::string_view loopGroup, float extraDelay = 0);
-    static void ButtonClick();
-    static void Stop(std::string_view group);
-    static void FadeOut(std::string_view group, float seconds);
-    static void StopAllSFX(std::string_view bus);
-    static void StopAllAmbientSFX();
     /// Whether the name stands for a sound at all; it is not looked up.
     static bool Exists(std::string_view group) { return !group.empty() && group != "[Uncategorized]"; }
 
