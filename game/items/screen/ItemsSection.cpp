@@ -1,6 +1,7 @@
 #include "game/items/screen/ItemsSection.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Numbers.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
@@ -46,7 +47,7 @@ int ItemsSection::GetMaxItemInRow() const
     if (!grid)
         return 1;
     const float room = RectOf(this)->Width() - grid->Padding.left - grid->Padding.right;
-    return static_cast<int>((room + grid->Spacing.x) / (grid->CellSize.x + grid->Spacing.x));
+    return Numbers::FloorToInt((room + grid->Spacing.x) / (grid->CellSize.x + grid->Spacing.x));
 }
 
 void ItemsSection::Initialize(int count, const Ref<IItemDataView>& original)

@@ -101,8 +101,7 @@ void PlayerInventoryUI::Start()
     OnInitialize.Raise();
 
     _equipmentSystem->EquipEvent.Subscribe(this, &PlayerInventoryUI::OnItemEquipped);
-    ItemInventory::Instance->ItemAddedEvent.Subscribe(
-        this, [this](const ItemAddedEventArgs& added) { OnItemAddedEvent(added.Item); });
+    ItemInventory::Instance->ItemAddedEvent.Subscribe(this, &PlayerInventoryUI::OnItemAddedEvent);
     m_CloseButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnCloseButtonClicked);
     m_BestEquipButton->OnClick.Subscribe(this, &PlayerInventoryUI::OnBestEquipButtonClicked);
 
@@ -280,8 +279,9 @@ void PlayerInventoryUI::SortCards()
         m_ItemSorter.Sort(m_ItemSorter.m_SortBy);
 }
 
-void PlayerInventoryUI::OnItemAddedEvent(OwnedItem item)
+void PlayerInventoryUI::OnItemAddedEvent(const ItemAddedEventArgs& added)
 {
+    OwnedItem item = added.Item;
     m_BestItemsHandler->CalculateBestItems();
     const std::vector<OwnedItem>& items = ItemInventory::Instance->m_AvailableItems;
     m_ItemsSection->ManageProperAmountOfCards(static_cast<int>(items.size()), _itemCards, m_ItemCardViewPrefab);

@@ -24,6 +24,7 @@ class EquipSlotsPanel;
 }
 using ItemInventorySystem::EquipSlotsPanel;
 class InventoryQualitySettingHandler;
+struct ItemAddedEventArgs;
 class ItemsSection;
 class MergeButtonHandler;
 class MergeTutorial;
@@ -103,7 +104,7 @@ private:
     void SetPreviewRunning(bool running);
     void Resort();
     void SortCards();
-    void OnItemAddedEvent(OwnedItem item);
+    void OnItemAddedEvent(const ItemAddedEventArgs& added);
     void OnItemEquipped(const ItemEquipEventArgs& change);
     void OnItemEquipStatusChange(const ItemEquipEventArgs& change);
     void OnInventoryTabSelected();
@@ -111,8 +112,6 @@ private:
     void OnCloseButtonClicked();
     void OnGameplaySceneLoaded();
     Routine RefreshLayouts();
-
-    static inline Ref<PlayerInventoryUI> _instance;
 
 public:
     Ref<EquipSlotsPanel> m_EquipSlotsPanel;
@@ -158,6 +157,7 @@ public:
     Event<> OnBeforeUIClose;
 
 private:
+    static inline Ref<PlayerInventoryUI> _instance;
     OrderedMap<Ref<Currency>, Ref<CardViewBase>> _cardsShownAtZero;
     RoutineHandle _layoutRefresh;
 };
