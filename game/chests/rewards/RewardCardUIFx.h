@@ -29,7 +29,18 @@ class RewardCardUIFx : public Component {
     ENGINE_TYPE(RewardCardUIFx, Component)
 
 public:
-    static constexpr float CardEntranceMinImpactDuration = 0.08f;
+    /// Shared by every card that is given no settings; made on first need.
+    static inline Ref<RewardCardFxSO> DefaultFxSO;
+    /// The interface shader, drawn the two ways that card particles blend. It masks what it draws.
+    struct ParticleShader {
+        ShaderKind Kind;
+        BlendMode Blend;
+    };
+    static constexpr ParticleShader MaskableAdditiveParticleShader{ShaderKind::Interface, BlendMode::Additive};
+    static constexpr ParticleShader MaskableAlphaParticleShader{ShaderKind::Interface, BlendMode::Alpha};
+
+    /// Each source material's copy for the interface, shared by every card.
+    static inline OrderedMap<Ref<Material>, Ref<Material>> MaskableParticleMaterials;
 
     // The flips: lengths and strengths. Those named Epic serve the Rare reveal, those named Legendary the Epic and
     // Legendary ones.
@@ -93,6 +104,8 @@ public:
     static constexpr Vec3 LegendaryRootShakePosition{16, 10, 0};
     static constexpr Vec3 LegendaryFrontsideShakeRotation{0, 0, 9};
     static constexpr Vec3 LegendaryFrontsideShakePosition{8, 6, 0};
+
+    static constexpr float CardEntranceMinImpactDuration = 0.08f;
 
     /// What one rarity's card wears and does.
     struct RarityFxSetup {
@@ -160,19 +173,6 @@ public:
         float TotalDuration = 0, RevealImpactTime = 0, AnticipationDuration = 0, BurstDuration = 0, SettleDuration = 0,
               HoldDuration = 0;
     };
-
-    /// Shared by every card that is given no settings; made on first need.
-    static inline Ref<RewardCardFxSO> DefaultFxSO;
-    /// The interface shader, drawn the two ways that card particles blend. It masks what it draws.
-    struct ParticleShader {
-        ShaderKind Kind;
-        BlendMode Blend;
-    };
-    static constexpr ParticleShader MaskableAdditiveParticleShader{ShaderKind::Interface, BlendMode::Additive};
-    static constexpr ParticleShader MaskableAlphaParticleShader{ShaderKind::Interface, BlendMode::Alpha};
-
-    /// Each source material's copy for the interface, shared by every card.
-    static inline OrderedMap<Ref<Material>, Ref<Material>> MaskableParticleMaterials;
 
     static const RewardCardFxSO& GetDefaultFxSO();
     /// Those settings, or without any the defaults.
