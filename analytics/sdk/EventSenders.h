@@ -163,7 +163,7 @@ public:
     void Start(int level) override;
 
 private:
-    std::unique_ptr<UserLevelEventAdapter> _adapter;
+    std::unique_ptr<UserLevelEventAdapter_Attribution> _adapter;
 
     static LogClassPrinter _log;
 };
