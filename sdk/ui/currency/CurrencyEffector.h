@@ -72,8 +72,6 @@ public:
     void SetSpreadPoint_FromUI(Vec3 worldPosition);
     void SetAbsorbPoint_FromUI(Vec3 worldPosition);
     Event<>& OnAbsorbParticle() { return _onAbsorbPartial; }
-    const std::vector<Ref<CurrencyParticle>>& Particles() const { return _particleList; }
-    int UsedCount() const;
 
     bool _autoInitOnStart = false;
     int _particleCount = 100;
@@ -93,6 +91,9 @@ public:
     Curve _absorb_MoveCurve = Curve::Linear(), _absorb_ScaleCurve = Curve::Linear();
     OptionalRef<RectTransform> _absorb_CenterPoint;
     Event<> _onAbsorbPartial;
+
+    const std::vector<Ref<CurrencyParticle>>& Particles() const { return _particleList; }
+    int UsedCount() const;
 
 private:
     void Start() override;
