@@ -92,6 +92,8 @@ std::string SaveSummary::Describe() const
 
 bool SaveSlot::IsAuto() const { return EqualsIgnoringCase(Name, AutoName); }
 
+std::string SaveDebugTab::PresetsResourcesPath{DefaultPresetsPath};
+
 void SaveDebugTab::ResetStatics()
 {
     Tools.clear();

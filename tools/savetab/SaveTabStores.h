@@ -31,8 +31,6 @@ struct SaveSummary {
 };
 
 struct SaveSlot {
-    static constexpr std::string_view AutoName = "Auto - before last load";
-
     std::string Name;
     Engine::Path Path;
     DateTime SavedAt;
@@ -41,6 +39,8 @@ struct SaveSlot {
     SaveSummary Summary;
 
     bool IsAuto() const;
+
+    static constexpr std::string_view AutoName = "Auto - before last load";
 };
 
 struct SavePreset {
@@ -68,13 +68,13 @@ struct SaveTabTool {
 
 /// What the editor reads of the game; the game itself registers no tool and no description.
 struct SaveDebugTab {
-    static constexpr std::string_view DefaultPresetsPath = "DevTools/SavePresets";
-
     static inline std::vector<SaveTabTool> Tools;
-    static inline std::string PresetsResourcesPath{DefaultPresetsPath};
+    static std::string PresetsResourcesPath;
     static inline std::function<std::string(const Kestra::DataItems&)> DescribeSave;
 
     static void ResetStatics();
+
+    static constexpr std::string_view DefaultPresetsPath = "DevTools/SavePresets";
 };
 
 /// A file's last write, in local time; none when it cannot be read.
@@ -99,13 +99,13 @@ Result Rename(const SaveSlot& slot, const std::string& newName);
 
 namespace SaveShareStore {
 
-constexpr int MaxEntries = 50;
-
 Engine::Path FilePath();
 std::vector<SaveShare> List();
 Result Add(const std::string& code, const std::string& label, std::string_view json);
 Result Write(const std::vector<SaveShare>& shares);
 Result Remove(const std::string& code);
+
+constexpr int MaxEntries = 50;
 /// ISO 8601 local time with its offset, as the history stores it.
 std::string FormatTime(DateTime local);
 
