@@ -16,6 +16,12 @@ void ScrollViewportResizer::OnCreate()
         m_ToggleButton->OnClick.Subscribe(this, &ScrollViewportResizer::OnToggleButtonPressed);
 }
 
+void ScrollViewportResizer::OnDestroy()
+{
+    if (m_ToggleButton)
+        m_ToggleButton->OnClick.Unsubscribe(this, &ScrollViewportResizer::OnToggleButtonPressed);
+}
+
 void ScrollViewportResizer::SetExpanded(bool expanded)
 {
     _isExpanded = expanded;

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     OptionalRef<RectTransform> m_Viewport, m_ButtonToMove;
     OptionalRef<Button> m_ToggleButton;

@@ -31,6 +31,15 @@ void SidebarButtonLayoutRebuildNotifier::OnCreate()
         event->Subscribe(this, &SidebarButtonLayoutRebuildNotifier::RequestRebuild);
 }
 
+void SidebarButtonLayoutRebuildNotifier::OnDestroy()
+{
+    if (!m_UIElement)
+        return;
+    for (Event<>* event :
+         {&m_UIElement->OnBeforeShow, &m_UIElement->OnShow, &m_UIElement->OnBeforeHide, &m_UIElement->OnHide})
+        event->UnsubscribeAll(this);
+}
+
 void SidebarButtonLayoutRebuildNotifier::OnSwitched()
 {
     if (!m_UIElement)

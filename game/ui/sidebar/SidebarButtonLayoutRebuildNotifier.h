@@ -25,6 +25,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override { OnSwitched(); }
     void OnDisable() override { OnSwitched(); }
 

@@ -30,7 +30,12 @@ void SidebarButtonScrollViewCollapseController::OnEnable()
     m_CollapseButton->OnClick.Subscribe(this, &SidebarButtonScrollViewCollapseController::OnCollapseButtonClicked);
 }
 
-void SidebarButtonScrollViewCollapseController::OnDestroy() { KillTweens(); }
+void SidebarButtonScrollViewCollapseController::OnDestroy()
+{
+    if (m_LayoutRebuilder)
+        m_LayoutRebuilder->RebuildCompleted.UnsubscribeAll(this);
+    KillTweens();
+}
 
 // Also run from the entry points: the rebuilder above asks for a count before this one has been created.
 void SidebarButtonScrollViewCollapseController::Initialize()

@@ -64,7 +64,7 @@ void FilterButtonController::Choose(ItemTypes type)
     Value = type;
     FilterChangeEvent.Raise(type);
     UpdateVisual();
-    ShowOptions(false);
+    ToggleOptions();
 }
 
 void FilterButtonController::UpdateVisual() { ShowType(Value, *m_Icon, *m_Label, FilterLabel); }

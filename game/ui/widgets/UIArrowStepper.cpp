@@ -15,6 +15,13 @@ void UIArrowStepper::OnCreate()
     m_RightButton->OnClick.Subscribe(this, [this] { Step(1); });
 }
 
+void UIArrowStepper::OnDestroy()
+{
+    for (const Ref<Button>& button : {m_LeftButton, m_RightButton})
+        if (button)
+            button->OnClick.UnsubscribeAll(this);
+}
+
 void UIArrowStepper::SetOptions(int count, int index, std::function<bool(int)> canSelect)
 {
     _canSelect = std::move(canSelect);

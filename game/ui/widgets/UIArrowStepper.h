@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     /// -1 when there is none that way.
     int FindSelectable(int direction) const;
     void Step(int direction);
