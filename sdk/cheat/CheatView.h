@@ -149,7 +149,6 @@ class CheatItemInputField : public CheatItemView {
     ENGINE_TYPE(CheatItemInputField, CheatItemView)
 
 public:
-    static constexpr float UPDATE_INTERVAL = 0.2f;
     bool Init(const std::shared_ptr<ICheatContext>& context, const std::string& status) override;
 
     Ref<TextInput> _inputField;
@@ -160,6 +159,9 @@ private:
 
     std::function<std::string()> _onUpdate;
     float _nextLabelUpdateTime = 0;
+
+public:
+    static constexpr float UPDATE_INTERVAL = 0.2f;
 };
 
 class CheatItemSlider : public CheatItemView {
@@ -175,7 +177,6 @@ class CheatItemLabel : public CheatItemView {
     ENGINE_TYPE(CheatItemLabel, CheatItemView)
 
 public:
-    static constexpr float UPDATE_INTERVAL = 0.2f;
     bool Init(const std::shared_ptr<ICheatContext>& context, const std::string& status) override;
 
     Ref<Text> _label;
@@ -185,6 +186,9 @@ private:
 
     std::function<std::string()> _onUpdate;
     float _nextLabelUpdateTime = 0;
+
+public:
+    static constexpr float UPDATE_INTERVAL = 0.2f;
 };
 
 class CheatItemDropdown : public CheatItemView {

@@ -32,8 +32,6 @@ class AreaTeleportDebugManager : public ConsoleOptionsComponent {
     ENGINE_TYPE(AreaTeleportDebugManager, ConsoleOptionsComponent)
 
 public:
-    static constexpr std::string_view OptionCategory = "Area Movement";
-
     void GoToArea(AreaId id);
     static std::string Label(AreaId id);
     bool IsAwaitingChapterLoad() const { return _awaitingChapterLoad; }
@@ -53,6 +51,9 @@ private:
     int _pendingAreaNumber = 0;
     bool _awaitingChapterLoad = false;
     RoutineHandle _pendingPlacement;
+
+public:
+    static constexpr std::string_view OptionCategory = "Area Movement";
 };
 
 /// Finds an area's test marker and puts the crab there, on the navigation mesh when one is near.

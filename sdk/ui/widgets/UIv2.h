@@ -58,13 +58,14 @@ class UIGeneratorSettings : public Asset {
     ENGINE_TYPE(UIGeneratorSettings, Asset)
 
 public:
-    static constexpr std::string_view ResourcePath = "UIv2/UIGeneratorSettings";
     static Ref<UIGeneratorSettings> Instance();
     const std::vector<TokenData>& TokenDataList() const { return _tokenDataList; }
     const std::vector<std::string>& IgnoreTokenList() const { return _ignoreTokenList; }
 
     std::vector<TokenData> _tokenDataList;
     std::vector<std::string> _ignoreTokenList;
+
+    static constexpr std::string_view ResourcePath = "UIv2/UIGeneratorSettings";
 
 private:
     static inline Ref<UIGeneratorSettings> _instance;
