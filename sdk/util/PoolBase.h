@@ -105,7 +105,8 @@ public:
         if (EmptyCount() < count)
             return;
 
-        inactives.reserve(GetOptimalCapacity(Engine::Count(inactives) + count));
+        if (inactives.capacity() < inactives.size() + count)
+            inactives.reserve(GetOptimalCapacity(Engine::Count(inactives) + count));
         for (int i = 0; i < count; ++i)
             if (Item item; TryGenerate(item))
                 Store(item);
@@ -149,6 +150,8 @@ public:
     /// Terminates every item and keeps the capacity.
     virtual void Clear(bool trimExcess)
     {
+        // Both lists are emptied before the hooks run, so that a hook giving its item back cannot change a list
+        // while it is walked.
         for (const Item& item : std::exchange(actives, {})) {
             Notify(item, &PoolBase::OnReturn, &IPoolObject::OnReturn);
             Terminate(item);
