@@ -31,13 +31,12 @@ public:
     /// No desktop is a device of a cloud test lab.
     static constexpr bool IsCloudTestLab() { return false; }
 
-    /// The run is only ever started from the remote values.
-    static bool TryInitializeTestLab() { return false; }
-
     void Initialize();
     void StartTest(const TestConfiguration& configuration);
     /// A measurement that is under way goes on.
     void StopTest();
+    /// The run is only ever started from the remote values.
+    static bool TryInitializeTestLab() { return false; }
 
 private:
     void OnCreate() override;

@@ -205,6 +205,7 @@ void TestRunner::OnApplicationPaused(bool paused)
         return Debug("앱이 백그라운드로 이동 - 데이터 수집 일시정지");
     justReturnedFromBackground = true;
     backgroundReturnTime = static_cast<float>(Time::Real());
+    _announcedSecond = -1;
     Debug(fmt::format("앱이 포그라운드로 복귀 - {}초간 데이터 수집 대기", BACKGROUND_COOLDOWN_TIME));
 }
 
