@@ -37,18 +37,18 @@ class LocalRemoteConfigTestData : public Asset, public ICleanupOnExitingPlaymode
     ENGINE_TYPE(LocalRemoteConfigTestData, Asset)
 
 public:
+    OrderedMap<std::string, std::string> GetCurrentTestDataSet() const;
     /// 0 chooses no set.
     void SetCurrentTestDataIndex(int index) { _currentTestIndex = index; }
-    OrderedMap<std::string, std::string> GetCurrentTestDataSet() const;
     void PrintCurrentTestDataValues() const;
 
     // Authoring
 
     void AddNewItem();
     void RefreshLevelDataList();
+    void Validate(Problems& problems) const override;
     /// Gives every set exactly the listed keys.
     void FixDataIntegrity();
-    void Validate(Problems& problems) const override;
     /// Forgets the remote values of the listed field assets.
     void Cleanup() override;
 

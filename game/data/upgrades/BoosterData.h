@@ -23,6 +23,10 @@ public:
     bool UseFreeActivation() const { return m_UseFreeActivation; }
     float FreeActivationDuration() const { return m_FreeActivationDuration; }
     StatBoostType BoostType() const { return m_BoostType; }
+    std::string Key() const;
+    std::string TempMulStartKey() const { return Key() + "_temp_mul_start_at"; }
+    std::string TempMulValueKey() const { return Key() + "_temp_mul_val"; }
+    std::string UsedOnceKey() const { return Key() + "_used_once"; }
 
     /// Fixes the multiplier by the stat's tier as it is now.
     void Initialize();
@@ -30,15 +34,10 @@ public:
     void EnsureInitialized();
     float SpawnedWithBoostMultiplier();
 
-    /// The running blessing's multiplier, or else the one that a start would give.
-    float GetCurrentBoost() const;
     float GetDuration() const;
     std::string GetFormattedDuration();
-
-    std::string Key() const;
-    std::string TempMulStartKey() const { return Key() + "_temp_mul_start_at"; }
-    std::string TempMulValueKey() const { return Key() + "_temp_mul_val"; }
-    std::string UsedOnceKey() const { return Key() + "_used_once"; }
+    /// The running blessing's multiplier, or else the one that a start would give.
+    float GetCurrentBoost() const;
 
     bool IsUsedOnceKey() const;
     void SetBlessingUsedOnceKey() const;
