@@ -22,7 +22,9 @@
 #include "game/items/info/ItemUpgradeEffects.h"
 #include "game/items/info/RarityPerkItem.h"
 #include "game/items/inventory/ItemInventory.h"
+#include "game/items/screen/BestItemsHandler.h"
 #include "game/items/screen/PlayerInventoryUI.h"
+#include "game/items/slots/EquipSlotView.h"
 #include "game/items/slots/EquipSlotsPanel.h"
 #include "game/items/slots/WeaponSelectionPanel.h"
 #include "game/ui/layout/LayoutHelpers.h"
@@ -186,8 +188,20 @@ bool ItemInfoPanel::TryRefreshUI()
     if (!m_TargetItem)
         return false;
     m_ItemCard->SetTargetItem(m_TargetItem);
-    PlayerInventoryUI::Instance()->RefreshItem(m_TargetItem);
+    m_TargetItem->RefreshView();
+    if (_equipSlotsPanel)
+        if (const Ref<EquipSlotView> view = _equipSlotsPanel->FindViewShowing(m_TargetItem))
+            view->UpdateView();
     UpdateStats();
+    if (ItemInventory::Instance->m_UseSameLevelForSameItemInstances)
+        for (const OwnedItem& copy : ItemInventory::Instance->m_AvailableItems) {
+            if (copy == m_TargetItem || copy->ItemDataReference != m_TargetItem->ItemDataReference)
+                continue;
+            copy->SetLevel(m_TargetItem->Level());
+            copy->RefreshView();
+        }
+    // A new level can change which items are best, and their tags with it.
+    PlayerInventoryUI::Instance()->BestItemsHandler()->CalculateBestItems();
     return true;
 }
 
