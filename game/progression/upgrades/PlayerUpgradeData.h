@@ -12,9 +12,9 @@ public:
     void AddAllStatsToUpgradableStatsList() override;
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
-    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
     void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
     void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
     const StatValues& GetStatContributions() override;
     /// The stats whose next tier is affordable, with or without a row on the screen.
     int NoOfAvailableUpgrade() const;

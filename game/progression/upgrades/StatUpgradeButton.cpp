@@ -7,6 +7,7 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "framework/ui/ShineOnInteractable.h"
 #include "framework/utilities/Helper.h"
 #include "game/data/currencies/CurrencyManager.h"
 #include "game/data/stats/UpgradableStatSo.h"

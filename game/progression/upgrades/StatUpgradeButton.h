@@ -8,10 +8,13 @@ namespace Engine {
 class Button;
 class Image;
 class LayoutGroup;
-class ShineEffect;
 class Sprite;
 class Text;
 } // namespace Engine
+
+namespace Dravenhold {
+class ShineOnInteractable;
+} // namespace Dravenhold
 
 namespace Pelanor {
 
@@ -71,7 +74,7 @@ private:
     OptionalRef<Sprite> m_ButtonDefaultSprite;
     OptionalRef<Sprite> m_ButtonDefaultPressedSprite;
     OptionalRef<Sprite> m_InsufficientButtonSprite;
-    OptionalRef<ShineEffect> m_UIShinyOnInteractable;
+    OptionalRef<Dravenhold::ShineOnInteractable> m_UIShinyOnInteractable;
 
     std::vector<Ref<SecondaryCurrencyUpgradeItem>> m_SecondaryCurrencyUpgradeItems;
     Ref<LayoutGroup> m_SecondaryCurrencyParentLayout;

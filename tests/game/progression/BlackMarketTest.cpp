@@ -86,6 +86,12 @@ TEST_F(GameTest, TheMarketIsRevealedAndSellsANewLook)
         EXPECT_FLOAT_EQ(glow->Alpha(), 0);
         for (int i = 0; i < 100 && controller->RowToFocus(); ++i)
             controller->RowToFocus()->GetButton()->OnClick.Raise();
+        // Past its range a row refuses even a press that reaches its button, and one it could pay for.
+        const Ref<UpgradeStatItemBlackMarket> capped = controller->RowAt(0);
+        const int tier = capped->Stat()->CurrentTier;
+        capped->Stat()->GetCurrentTierCurrency()->AddToAccount(1'000'000);
+        capped->GetButton()->OnClick.Raise();
+        EXPECT_EQ(capped->Stat()->CurrentTier, tier);
         player.Advance(1);
         // The level button takes its place beside the bar, and the frame grows by as much as the rows give up.
         const auto size = [&](const char* name) {
