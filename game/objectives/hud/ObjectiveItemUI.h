@@ -69,12 +69,14 @@ private:
 
     Objective* _objective = nullptr;
     Sequence _popSequence, _shineSequence;
-    /// Owns the subscriptions that are made for each objective.
-    Lifetime _binding;
 
 public:
     /// After every tap.
     Event<> OnObjectiveClickedEvent;
+
+private:
+    /// Owns the subscriptions that are made for each objective.
+    Lifetime _binding;
 };
 
 } // namespace UI

@@ -54,7 +54,6 @@ private:
     Ref<SaveSystemBoolKey> m_TutorialBoolKey;
     Ref<GameDialogueActor> m_GameDialogueActor;
     std::vector<UIViewId> m_UiToTurnOff;
-    SoundName m_GateSfx;
 
     Ref<TutorialHelper> _tutorialHelper;
     Ref<PlayerBase> _playerBase;
@@ -64,6 +63,9 @@ private:
 
 public:
     Event<> OnTutorialCompleted;
+
+private:
+    SoundName m_GateSfx;
 };
 
 } // namespace Pelanor
