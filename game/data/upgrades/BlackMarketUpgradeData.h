@@ -68,9 +68,9 @@ public:
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     void AddAllStatsToUpgradableStatsList() override;
     void AfterLoadTask() override;
-    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
     void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
     void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
     const StatValues& GetStatContributions() override;
 
     // By a stat's place in `UpgradableStats`
@@ -122,9 +122,9 @@ public:
         UpgradableStats = {BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost};
     }
     bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return false; }
-    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
     void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
     void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
+    float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
     const StatValues& GetStatContributions() override;
 
     Ref<UpgradableStatSo> BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost, MeatBoost;
