@@ -10,16 +10,6 @@ namespace Pelanor {
 REGISTER(SecondaryBaseUnlocker, m_PlayerBase, m_Unlocker);
 REGISTER(GirlFriendCage, m_Unlocker, m_SecondaryBaseKey);
 
-bool SecondaryBaseUnlocker::CanInteract() const { return Base::CanInteract() && m_Unlocker->IsUnlocked; }
-
-void SecondaryBaseUnlocker::UnlockForcefully() { m_Unlocker->Unlock(); }
-
-void SecondaryBaseUnlocker::OnCreate()
-{
-    Base::OnCreate();
-    m_Unlocker->OnUnlocked.Subscribe(this, &SecondaryBaseUnlocker::OpenBase);
-}
-
 void SecondaryBaseUnlocker::Start()
 {
     Base::Start();
@@ -34,6 +24,16 @@ void SecondaryBaseUnlocker::OnDestroy()
     Base::OnDestroy();
     m_Unlocker->OnUnlocked.Unsubscribe(this, &SecondaryBaseUnlocker::OpenBase);
 }
+
+void SecondaryBaseUnlocker::OnCreate()
+{
+    Base::OnCreate();
+    m_Unlocker->OnUnlocked.Subscribe(this, &SecondaryBaseUnlocker::OpenBase);
+}
+
+bool SecondaryBaseUnlocker::CanInteract() const { return Base::CanInteract() && m_Unlocker->IsUnlocked; }
+
+void SecondaryBaseUnlocker::UnlockForcefully() { m_Unlocker->Unlock(); }
 
 void SecondaryBaseUnlocker::OpenBase()
 {

@@ -16,14 +16,16 @@ class StructureUnlockerWithCurrency;
 class SecondaryBaseUnlocker : public PlayerInteractionStructure {
     ENGINE_TYPE(SecondaryBaseUnlocker, PlayerInteractionStructure)
 
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void OnCreate() override;
+
 public:
     bool CanInteract() const override;
     void UnlockForcefully();
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    void Start() override;
     void OpenBase();
 
     Ref<PlayerBase> m_PlayerBase;
