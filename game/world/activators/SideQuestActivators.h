@@ -20,13 +20,15 @@ public:
     /// Takes the quest of the chosen giver.
     void OnSideQuestGiverChanged();
 
+private:
+    void OnCreate() override;
+    void Start() override;
+
 protected:
     /// It waits for the quests instead.
     void OnGameplaySceneLoaded() override {}
 
 private:
-    void OnCreate() override;
-    void Start() override;
     void OnDestroy() override;
     void OnSideQuestsLoaded();
     void OnStatusChanged(Ref<BaseSideQuest>);
@@ -89,11 +91,13 @@ class SideQuestActivatorBasedOnSideQuest : public BaseSideQuestActivator {
 public:
     bool CheckConditionLogic() override;
 
+private:
+    void OnDestroy() override;
+
 protected:
     void Init() override;
 
 private:
-    void OnDestroy() override;
     void OnStatusChanged(Ref<BaseSideQuest>) { ProcessAfter(m_EventActionDelay); }
 
     Ref<ISideQuestGiver> m_SideQuestGiverToCheck;
@@ -108,11 +112,13 @@ class SideQuestActivatorBasedOnXPLevel : public BaseSideQuestActivator {
 public:
     bool CheckConditionLogic() override;
 
+private:
+    void OnDestroy() override;
+
 protected:
     void Init() override;
 
 private:
-    void OnDestroy() override;
     void OnLevelledUp() { ProcessActivator(); }
 
     IntegerComparer m_IntegerComparer;
