@@ -1,6 +1,8 @@
 #include "engine/text/TextWobble.h"
 #include "game/boot/levels/LevelController.h"
 #include "game/characters/player/PlayerEntity.h"
+#include "game/liveops/packs/WeaponPack.h"
+#include "game/liveops/tryout/WeaponTryOut.h"
 #include "game/objectives/hud/ArrowIndicator.h"
 #include "game/ui/feedback/DamageNumberController.h"
 #include "game/ui/feedback/PlayerStatDeltaUI.h"
@@ -119,6 +121,36 @@ SCREEN_SHEET(Hud)
              const Ref<Transform> crab = LevelController::Instance->PlayerEntity->GetTransform();
              numbers->ShowDodge(crab);
              player.Advance(0.2);
+         }},
+        // Last: the loan runs on under every screen after it.
+        {.name = "weapon on loan",
+         .open =
+             [](Player& player) {
+                 WeaponTryOutController::Instance->ShowTryOutPopup(
+                     Assets::Load<WeaponPackOfferData>("Frying Pan Pack"));
+                 player.Advance(1.5);
+                 player.Tap("Frying Pan Try Out/No Thanks");
+                 (void)player.StepUntil([&] { return player.CanTap("Frying Pan Try Out/Get"); }, 3);
+                 player.Advance(1);
+                 player.Tap("Frying Pan Try Out/Get");
+                 player.Advance(1.2);
+             },
+         .keep = true},
+        // The pack that follows the loan, then again from its button a minute on: its clock runs on between.
+        {.name = "weapon pack after the loan",
+         .open =
+             [](Player& player) {
+                 (void)player.StepUntil([&] { return player.CanTap("Frying Pan Pack/Close"); }, 150);
+                 player.Advance(0.6);
+             },
+         .keep = true},
+        {"weapon pack a minute later",
+         [](Player& player) {
+             player.Tap("Frying Pan Pack/Close");
+             player.Advance(60);
+             PutAwayPopups();
+             player.Tap("Frying Pan Pack Button");
+             player.Advance(1.5);
          }},
     };
 }

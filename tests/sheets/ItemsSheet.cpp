@@ -27,6 +27,18 @@ void CloseAll(Player& player)
         }
 }
 
+/// Opens the card of the first owned item of that name.
+void OpenItem(Player& player, std::string_view name)
+{
+    OpenInventory(player);
+    for (const OwnedItem& item : ItemInventory::Instance->m_AvailableItems)
+        if (item->ItemDataReference->Name() == name) {
+            player.Tap(fmt::format("Inventory/Item {}", item->m_Id));
+            player.Advance(0.8);
+            return;
+        }
+}
+
 } // namespace
 
 SCREEN_SHEET(Items)
@@ -77,5 +89,32 @@ SCREEN_SHEET(Items)
          },
          CloseAll},
         {"dismantle", Taps(OpenInventory, {"Inventory/Item 2", "Item Info/Dismantle"}, 0.8), CloseAll},
+    };
+}
+
+// A player of level 4, whose boots' slot is still shut, with the first finds of the chests.
+SHEET_SEEDS(EarlyGame, {{"Experience_save_data", "130"}});
+
+SCREEN_SHEET(EarlyGame)
+{
+    return {
+        {"first finds",
+         [](Player& player) {
+             Give("Swordfish Blade", 3, Rarity::Common);
+             Give("Coconut Helmet", 2, Rarity::Uncommon);
+             Give("Kelp Boots", 1, Rarity::Common);
+             OpenInventory(player);
+         },
+         CloseAll},
+        {"boots refused",
+         [](Player& player) {
+             OpenItem(player, "Kelp Boots");
+             player.Tap("Item Info/Equip");
+             player.Advance(0.2);
+         },
+         CloseAll},
+        {"after equip best", Taps(OpenInventory, {"Inventory/Equip Best"}, 0.8), CloseAll},
+        // The blade adds to the critical chance; the totals must agree.
+        {"first totals", Taps(OpenInventory, {"Inventory/Stats"}, 0.8), CloseAll},
     };
 }
