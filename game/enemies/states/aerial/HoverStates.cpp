@@ -448,8 +448,8 @@ void EnemySwoopAttackState::OnAttackStarted()
         return;
     _swoopTween.Kill();
     _strikeOffset = m_StrikePoint ? m_StrikePoint->Position() - m_Model->Position() : Math::Zero;
-    _returnFromLocal = _restLocalPosition + m_WindUpOffset;
     _swoopTime = 0;
+    _returnFromLocal = _restLocalPosition + m_WindUpOffset;
     _swoopTween = Tween::Value(Enemy().WhileActive(), 0.0f, TotalDuration(), TotalDuration(),
                                [this](float time) { PoseAt(time); })
                       .SetEase(Ease::Linear)
