@@ -84,7 +84,7 @@ void ButtonUnlockAnimator::AppendUnlock()
         .AppendCallback(this, [] { AudioManager::Play(UnlockFeatureUI::Instance->m_UnlockSFX); })
         .Append(wobble.SetEase(Ease::InOutSine).SetLoops(swings, LoopType::Yoyo))
         .AppendCallback(this, &ButtonUnlockAnimator::OpenLock)
-        .Append(Tween::Scale(m_FeatureNameText->GetTransform(), 1, m_TextTime).SetEase(Ease::InBounce))
+        .Join(Tween::Scale(m_FeatureNameText->GetTransform(), 1, m_TextTime).SetEase(Ease::InBounce))
         .Join(Tween::Scale(lock, 5, m_UnlockSwapTime));
     if (m_TargetMaskCanvasGroup)
         _sequence.Join(Tween::Fade(m_TargetMaskCanvasGroup, 0, m_MaskFadeTime).SetEase(Ease::InOutSine));
