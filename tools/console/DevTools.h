@@ -20,11 +20,13 @@ protected:
     /// Adds nothing before the console exists.
     void AddOptions(const std::string& category, std::vector<DebugConsole::Option> options);
     void RemoveOptions();
-    void OnDisable() override { RemoveOptions(); }
 
     // Each component keeps its list among its own fields, where its layout has it.
     virtual std::vector<DebugConsole::OptionId>& Options() = 0;
     virtual const std::vector<DebugConsole::OptionId>& Options() const = 0;
+
+private:
+    void OnDisable() override { RemoveOptions(); }
 };
 
 /// A button per area of every chapter, in "Area Movement", that puts the crab on the area's test marker.
