@@ -56,12 +56,12 @@ public:
     ItemUpgradeTiers* GetUpgradeTiers(ItemTypes type);
     Ref<Currency> SourceCurrency() const;
 
-    void OnEnable() override;
-
     std::vector<ItemUpgradeCurrencyOverride> m_CurrencyOverrides;
     std::optional<ItemUpgradeTiers> m_BaseUpgradeTiers;
 
 private:
+    void OnEnable() override;
+
     /// Each type's tiers: the base ones, or a copy in the type's own currency.
     OrderedMap<ItemTypes, ItemUpgradeTiers*> _resolvedTiers;
     OrderedMap<ItemTypes, ItemUpgradeTiers> _replacedTiers;

@@ -79,7 +79,7 @@ m_BaseUpgradeTiers:
 
     config->m_CurrencyOverrides.erase(config->m_CurrencyOverrides.begin());
     EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollRingsCurrency);
-    config->OnEnable();
+    static_cast<Asset&>(*config).OnEnable();
     EXPECT_EQ(scrolls(ItemTypes::RING), CurrencyManager::Instance->ScrollAmuletCurrency);
 }
 
