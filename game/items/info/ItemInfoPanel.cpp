@@ -217,10 +217,11 @@ void ItemInfoPanel::UpdateStats()
     m_StatIcon->SetSprite(catalogue.ItemCharacteristicsIconProvider->GetEffectIcon(effect));
 
     const int maxLevel = item.GetMaxUpgradeLevel();
+    // A kind without tiers has a maximum of 0, which must not divide.
     m_LevelSliderFillImage->SetFillAmount(static_cast<float>(item.Level()) / static_cast<float>(std::max(maxLevel, 1)));
     m_LevelSliderText->SetText(fmt::format("{}: {}/{}", m_LocalizedLevelText.Get(), item.Level(), maxLevel));
     _statLayout.Stop();
-    _statLayout = StartRoutine(RebuildStatLayout());
+    _statLayout = StartBound(RebuildStatLayout());
     m_RarityText->SetText(catalogue.RarityInfoProvider->GetLabel(item.m_Rarity));
     m_RarityTag->SetSprite(catalogue.RarityInfoProvider->GetSprite(item.m_Rarity));
     m_DismantleButton->SetInteractable(item.Level() > 1);
