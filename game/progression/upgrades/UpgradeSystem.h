@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 
 namespace Engine {
-class LayoutGroup;
+class VerticalLayout;
 }
 
 namespace Pelanor {
@@ -20,7 +20,7 @@ private:
     void Start() override;
 
     Ref<PlayerUpgradeData> m_PlayerData;
-    Ref<LayoutGroup> m_UpgradeItemsParent;
+    Ref<VerticalLayout> m_UpgradeItemsParent;
     Prefab<UpgradeStatItemPlayer> m_RowTemplate;
     Ref<Currency> m_CoinCurrency;
 
