@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
 #include "sdk/core/App.h"
 #include "sdk/core/TestRunner.h"
 #include "sdk/statics/RemoteValues.h"
@@ -103,6 +104,13 @@ Ref<TestLabManager> TestLabManager::Instance()
         return _instance;
     const Ref<TestLabManager> found = FindComponent<TestLabManager>();
     return found ? found : ObjectUtil::CreatePersistent<Self>();
+}
+
+bool TestLabManager::IsCloudTestLab()
+{
+    if (!_isCloudTestLab)
+        _isCloudTestLab = Settings::GetString("device.cloudTestLab") == "true";
+    return *_isCloudTestLab;
 }
 
 void TestLabManager::OnCreate()

@@ -2,6 +2,8 @@
 
 #include "sdk/Prelude.h"
 
+#include <optional>
+
 namespace Orvanta {
 
 struct TestConfiguration;
@@ -17,6 +19,11 @@ public:
     static inline bool IsInitialized = false;
     static inline bool IsRunning = false;
     static inline bool IsDisableAds = false;
+
+private:
+    static inline std::optional<bool> _isCloudTestLab;
+
+public:
     static constexpr std::string_view PREF_KEY_TESTING_ALLOWED = "TestLab_TestingAllowed";
     static constexpr std::string_view PREF_KEY_LAST_CHECK_DATE = "TestLab_LastCheckDate";
 
@@ -28,8 +35,9 @@ public:
     };
 
     static Ref<TestLabManager> Instance();
-    /// No desktop is a device of a cloud test lab.
-    static constexpr bool IsCloudTestLab() { return false; }
+    /// A cloud test lab marks its devices with a system setting, which the setting `device.cloudTestLab` stands for
+    /// here. Asked once; the answer holds for the process.
+    static bool IsCloudTestLab();
 
     void Initialize();
     void StartTest(const TestConfiguration& configuration);

@@ -44,20 +44,6 @@ void AudioManager::PlayVariation(std::string_view group, int index, float volume
         Audio::Play(group, {.volume = volume, .pitch = 1, .variation = variations[index]});
 }
 
-void AudioManager::PlayDelayed(std::string_view group, double time)
-{
-    if (SfxEnabled())
-        Audio::Play(group, {.pitch = 1, .startAt = time});
-}
-
-void AudioManager::PlayChainAudio(std::string_view startGroup, std::string_view loopGroup, float extraDelay)
-{
-    if (!SfxEnabled())
-        return;
-    if (const Voice start = Audio::Play(startGroup))
-        PlayDelayed(loopGroup, Audio::Clock() + start.Length() + extraDelay);
-}
-
 void AudioManager::ButtonClick()
 {
     if (Instance)
@@ -79,6 +65,20 @@ void AudioManager::FadeOut(std::string_view group, float seconds)
 void AudioManager::StopAllSFX(std::string_view bus) { Audio::StopBus(bus); }
 
 void AudioManager::StopAllAmbientSFX() { StopAllSFX(Audio::AmbienceBus); }
+
+void AudioManager::PlayDelayed(std::string_view group, double time)
+{
+    if (SfxEnabled())
+        Audio::Play(group, {.pitch = 1, .startAt = time});
+}
+
+void AudioManager::PlayChainAudio(std::string_view startGroup, std::string_view loopGroup, float extraDelay)
+{
+    if (!SfxEnabled())
+        return;
+    if (const Voice start = Audio::Play(startGroup))
+        PlayDelayed(loopGroup, Audio::Clock() + start.Length() + extraDelay);
+}
 
 void AudioManager::SetDefaultPlaylistController(Ref<PlaylistController> playlist)
 {
