@@ -92,12 +92,21 @@ SCREEN_SHEET(Items)
     };
 }
 
-// A player of level 4, whose boots' slot is still shut, with the first finds of the chests.
+// A player of level 4, whose boots' slot is still shut, with the first finds of the chests and no farm yet.
 SHEET_SEEDS(EarlyGame, {{"Experience_save_data", "130"}});
 
 SCREEN_SHEET(EarlyGame)
 {
     return {
+        // Below the unbuilt farm, off its ring, which would take the price at a step: the price stays apart from the
+        // way
+        // home.
+        {"meat farm's price",
+         [](Player& player) {
+             ScreenSheet::Teleport(player, SceneObject::Find("Meat Farm")->GetTransform()->Position() - Vec3{0, 0, 5});
+             player.Advance(2);
+             PutAwayPopups();
+         }},
         {"first finds",
          [](Player& player) {
              Give("Swordfish Blade", 3, Rarity::Common);
