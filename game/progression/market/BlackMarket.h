@@ -12,17 +12,20 @@ class StructureUnlocker;
 class BlackMarket : public PlayerInteractionStructure {
     ENGINE_TYPE(BlackMarket, PlayerInteractionStructure)
 
+private:
+    void OnDestroy() override;
+
 public:
+    bool NeedsExtraActionForReachableArea() const override { return true; }
+
     void Initialize();
     bool IsFocusComplete() const;
     void CompleteFocus();
     bool IsMarketUnlocked() const;
     bool CanInteract() const override { return IsMarketUnlocked(); }
     void UnlockMarket();
-    bool NeedsExtraActionForReachableArea() const override { return true; }
 
 private:
-    void OnDestroy() override;
     void PopIn();
 
     Ref<StructureUnlocker> m_Unlocker;

@@ -49,11 +49,15 @@ class CurrencyConverter : public PlayerInteractionStructure {
     ENGINE_TYPE(CurrencyConverter, PlayerInteractionStructure)
 
 public:
-    bool CanInteract() const override;
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
 private:
     void OnCreate() override;
+
+public:
+    bool CanInteract() const override;
+
+private:
     void OnUnlocked() { NotifyInteractabilityChanged(); }
 
     Ref<StructureUnlockerWithCurrency> m_Unlocker;

@@ -30,8 +30,8 @@ protected:
     void OnGameplaySceneLoaded() override;
 
 private:
-    void OnCreate() override;
     void OnDestroy() override;
+    void OnCreate() override;
     void OnObjectiveStarted(Objective&) { ProcessActivator(); }
 
     OptionalRef<MainObjectiveEventSO> m_MainObjectiveEventSo;

@@ -21,13 +21,19 @@ class CubManager;
 class CubShop : public PlayerInteractionStructure {
     ENGINE_TYPE(CubShop, PlayerInteractionStructure)
 
+private:
+    void OnDestroy() override;
+
 public:
-    bool CanInteract() const override;
     bool NeedsExtraActionForReachableArea() const override { return true; }
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
+
+public:
+    bool CanInteract() const override;
+
+private:
     void OnUnlocked() { NotifyInteractabilityChanged(); }
 
     bool m_IsUnlockedFromStart = true;

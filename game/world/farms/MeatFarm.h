@@ -32,8 +32,17 @@ public:
     std::string StorageText() const;
     bool IsUnlocked() const;
 
-    bool CanInteract() const override { return Base::CanInteract() && IsUnlocked(); }
+private:
+    void OnDestroy() override;
+
+public:
     bool NeedsExtraActionForReachableArea() const override { return true; }
+
+private:
+    void OnCreate() override;
+
+public:
+    bool CanInteract() const override { return Base::CanInteract() && IsUnlocked(); }
 
     void CollectMeat();
     void MeatGotCollected() { ExtraActionCompletedForReachableArea.Raise(); }
@@ -41,8 +50,6 @@ public:
     std::string LastCollectionTickKey() const;
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     void Update() override;
     void Produce();
     void OnUnlocked();

@@ -21,18 +21,21 @@ class PlayerInteractionStructure : public PlayerInteractionZone {
     ENGINE_TYPE(PlayerInteractionStructure, PlayerInteractionZone)
 
 public:
-    virtual bool CanInteract() const { return true; }
-
     /// From the pop-up's start to the pop-down's end.
     bool IsInteracting = false;
 
 protected:
     void Start() override;
     void OnDestroy() override;
-    void OnCreate() override;
     void OnPlayerEntered(Ref<SceneObject> trigger, Ref<Collider> other) override;
     void OnPlayerExited(Ref<SceneObject> trigger, Ref<Collider> other) override;
+    void OnCreate() override;
     virtual void OnPlayerEnteredTrigger() {}
+
+public:
+    virtual bool CanInteract() const { return true; }
+
+protected:
     virtual void OnInteractButtonClick();
 
     void OpenInteractionUI();
