@@ -75,6 +75,8 @@ void AudioManager::SetIsMuteSFX(bool mute)
     Instance()->ApplyMutes();
 }
 
+bool AudioManager::IsPlayingBGM() { return Instance()->_bgm && _instance->_bgm->IsPlaying(); }
+
 bool AudioManager::CacheAudio(const std::string& path, bool preload)
 {
     return Instance()->_cachedAudio.OnPreloadAudio(path, preload);
@@ -87,8 +89,6 @@ void AudioManager::ClearAudio_All()
 }
 
 void AudioManager::ClearAudio_BasedOnPriority(int remainingCount) { Instance()->_cachedAudio.Trim(remainingCount); }
-
-bool AudioManager::IsPlayingBGM() { return Instance()->_bgm && _instance->_bgm->IsPlaying(); }
 
 AudioPlayInfo AudioManager::PlayBGM(const PathOrClip& clip, float volume, float pitch, bool loop, float delay, bool)
 {

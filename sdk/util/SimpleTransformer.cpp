@@ -273,33 +273,15 @@ void SimpleTransformer::ChangePositionImmediate(Key key)
     Change<Vec3>("ChangePositionImmediate", _coChangePosition, &Transform::Position, &Transform::SetPosition, key);
 }
 
-void SimpleTransformer::ChangePosition(Key key, Key curveKey, float duration, float delay)
-{
-    Change<Vec3>("ChangePosition", _coChangePosition, &Transform::Position, &Transform::SetPosition, key,
-                 Timing{curveKey, duration, delay});
-}
-
 void SimpleTransformer::ChangeLocalPositionImmediate(Key key)
 {
     Change<Vec3>("ChangeLocalPositionImmediate", _coChangePosition, &Transform::LocalPosition,
                  &Transform::SetLocalPosition, key);
 }
 
-void SimpleTransformer::ChangeLocalPosition(Key key, Key curveKey, float duration, float delay)
-{
-    Change<Vec3>("ChangeLocalPosition", _coChangePosition, &Transform::LocalPosition, &Transform::SetLocalPosition, key,
-                 Timing{curveKey, duration, delay});
-}
-
 void SimpleTransformer::ChangeRotationImmediate(Key key)
 {
     Change<Quat>("ChangeRotationImmediate", _coChangeRotataion, &Transform::Rotation, &Transform::SetRotation, key);
-}
-
-void SimpleTransformer::ChangeRotation(Key key, Key curveKey, float duration, float delay)
-{
-    Change<Quat>("ChangeRotation", _coChangeRotataion, &Transform::Rotation, &Transform::SetRotation, key,
-                 Timing{curveKey, duration, delay});
 }
 
 void SimpleTransformer::ChangeLocalRotationImmediate(Key key)
@@ -308,15 +290,33 @@ void SimpleTransformer::ChangeLocalRotationImmediate(Key key)
                  &Transform::SetLocalRotation, key);
 }
 
+void SimpleTransformer::ChangeLocalScaleImmediate(Key key)
+{
+    Change<Vec3>("ChangeLocalScaleImmediate", _coChangeScale, &Transform::LocalScale, &Transform::SetLocalScale, key);
+}
+
+void SimpleTransformer::ChangePosition(Key key, Key curveKey, float duration, float delay)
+{
+    Change<Vec3>("ChangePosition", _coChangePosition, &Transform::Position, &Transform::SetPosition, key,
+                 Timing{curveKey, duration, delay});
+}
+
+void SimpleTransformer::ChangeLocalPosition(Key key, Key curveKey, float duration, float delay)
+{
+    Change<Vec3>("ChangeLocalPosition", _coChangePosition, &Transform::LocalPosition, &Transform::SetLocalPosition, key,
+                 Timing{curveKey, duration, delay});
+}
+
+void SimpleTransformer::ChangeRotation(Key key, Key curveKey, float duration, float delay)
+{
+    Change<Quat>("ChangeRotation", _coChangeRotataion, &Transform::Rotation, &Transform::SetRotation, key,
+                 Timing{curveKey, duration, delay});
+}
+
 void SimpleTransformer::ChangeLocalRotation(Key key, Key curveKey, float duration, float delay)
 {
     Change<Quat>("ChangeLocalRotation", _coChangeRotataion, &Transform::LocalRotation, &Transform::SetLocalRotation,
                  key, Timing{curveKey, duration, delay});
-}
-
-void SimpleTransformer::ChangeLocalScaleImmediate(Key key)
-{
-    Change<Vec3>("ChangeLocalScaleImmediate", _coChangeScale, &Transform::LocalScale, &Transform::SetLocalScale, key);
 }
 
 void SimpleTransformer::ChangeLocalScale(Key key, Key curveKey, float duration, float delay)
