@@ -41,7 +41,8 @@ void AllSideQuestManager::OnDestroy()
 {
     if (SceneLoader::Instance)
         SceneLoader::Instance->OnAllSceneLoadedButWaitingOnProcessCompleted.UnsubscribeAll(this);
-    // One that was started on approach is listed but not active.
+    // Every listed quest, not only the active ones: each was set up at start-up, and one left set up would skip its
+    // set-up in the next scene and keep this scene's giver.
     for (const Ref<BaseSideQuest>& quest : ListedQuests())
         AddUnique(SideQuests, quest);
     for (const Ref<BaseSideQuest>& quest : SideQuests) {
@@ -77,9 +78,12 @@ void AllSideQuestManager::AddAsActiveSideQuest(Ref<BaseSideQuest> quest)
     if (!quest)
         return;
     AddUnique(SideQuests, quest);
-    Unhook(*quest);
+    quest->StatusChangeEvent.UnsubscribeAll(this);
     quest->StatusChangeEvent.Subscribe(this, &AllSideQuestManager::OnStatusChanged);
-    for (const Callback<Ref<BaseSideQuest>>& listener : OnSideQuestsFocusClicked.List())
+    const auto listeners = OnSideQuestsFocusClicked.List();
+    for (const Callback<Ref<BaseSideQuest>>& listener : listeners)
+        quest->OnSideQuestFocusClickedEvent.Unsubscribe(listener);
+    for (const Callback<Ref<BaseSideQuest>>& listener : listeners)
         quest->OnSideQuestFocusClickedEvent.Subscribe(listener);
     OnStatusChanged(quest);
 }
