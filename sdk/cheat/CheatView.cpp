@@ -84,7 +84,7 @@ void CheatItemView::OnExecute(std::function<void()> action)
     _buttonExecute->OnClick.Subscribe(this, [action] { action(); });
 }
 
-bool CheatItemButton::Init(const std::shared_ptr<ICheatContext>& context, const std::string&)
+bool CheatItemButton::Init(const std::shared_ptr<ICheatContext>& context)
 {
     const auto button = As<CheatButtonContext>(context, "CheatItemButton");
     if (!button)
@@ -153,7 +153,7 @@ bool CheatItemSlider::Init(const std::shared_ptr<ICheatContext>& context, const 
     return true;
 }
 
-bool CheatItemLabel::Init(const std::shared_ptr<ICheatContext>& context, const std::string&)
+bool CheatItemLabel::Init(const std::shared_ptr<ICheatContext>& context)
 {
     const auto label = As<CheatLabelContext>(context, "CheatItemLabel");
     if (!label || !Require(static_cast<bool>(label->OnUpdate), "CheatItemLabel", *label))

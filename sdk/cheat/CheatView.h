@@ -132,7 +132,9 @@ class CheatItemButton : public CheatItemView {
     ENGINE_TYPE(CheatItemButton, CheatItemView)
 
 public:
-    bool Init(const std::shared_ptr<ICheatContext>& context, const std::string& status) override;
+    bool Init(const std::shared_ptr<ICheatContext>& context);
+    /// The panel creates every kind through one call; this kind has no state to take.
+    bool Init(const std::shared_ptr<ICheatContext>& context, const std::string&) override { return Init(context); }
 };
 
 class CheatItemCheckBox : public CheatItemView {
@@ -177,7 +179,9 @@ class CheatItemLabel : public CheatItemView {
     ENGINE_TYPE(CheatItemLabel, CheatItemView)
 
 public:
-    bool Init(const std::shared_ptr<ICheatContext>& context, const std::string& status) override;
+    bool Init(const std::shared_ptr<ICheatContext>& context);
+    /// The panel creates every kind through one call; this kind has no state to take.
+    bool Init(const std::shared_ptr<ICheatContext>& context, const std::string&) override { return Init(context); }
 
     Ref<Text> _label;
 

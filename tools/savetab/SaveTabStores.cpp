@@ -178,6 +178,7 @@ Result SaveSlotStore::Delete(const SaveSlot& slot)
 
 Result SaveSlotStore::Rename(const SaveSlot& slot, const std::string& newName)
 {
+    // As for a write: the new name cannot lead the file out of the slot folder.
     if (SanitizeName(newName) != newName)
         return Result::Fail(fmt::format("\"{}\" is not a slot name.", newName));
     if (const std::optional<SaveSlot> other = Find(newName); other && other->Path != slot.Path)

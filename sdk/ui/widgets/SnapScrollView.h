@@ -22,8 +22,6 @@ public:
     bool IsInited() const { return m_IsInited; }
     int ItemIndex() const { return m_ItemIndex; }
     int TotalItemCount() const { return Count(_itemNormlas); }
-    const std::vector<float>& ItemNormals() const { return _itemNormlas; }
-    bool IsSnapping() const { return _coSnap.IsRunning() || m_Move.IsRunning(); }
 
     OptionalRef<HorizontalLayout> HLG_Contents;
     OptionalRef<RectTransform> RTF_Item;
@@ -52,6 +50,9 @@ public:
     Event<> OnBeginScrollEvent;
     Event<> OnEndedScrollEvent;
     Event<int> OnChangeItemIndexEvent;
+
+    const std::vector<float>& ItemNormals() const { return _itemNormlas; }
+    bool IsSnapping() const { return _coSnap.IsRunning() || m_Move.IsRunning(); }
 
 private:
     RoutineHandle m_Move;
