@@ -75,8 +75,6 @@ std::optional<TestConfiguration> ReadConfiguration()
         const std::optional<float> number = text.empty() ? config.*field : Numbers::Parse<float>(text);
         if (number)
             config.*field = *number;
-        else
-            Log::Warning("[TestLab] {} is not a number: {}", key, text);
         return number.has_value();
     };
     if (!readNumber("TESTLAB_TEST_DURATION_MINUTES", &Config::testDurationMinutes))
