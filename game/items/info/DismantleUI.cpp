@@ -53,6 +53,7 @@ void DismantleUI::Show(OwnedItem item)
 {
     _runtimeData = item;
     _rewards.clear();
+    // A level-0 item from an old save has nothing to refund either.
     if (item->Level() <= 1)
         return;
     m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity),
@@ -63,6 +64,7 @@ void DismantleUI::Show(OwnedItem item)
 
     for (const Ref<RewardClaimCardView>& card : m_FinalItems)
         card->SetObjectActive(false);
+    // A layout with too few cards shows what fits rather than reading past the list.
     for (int i = 0; i < Count(_rewards) && i < Count(m_FinalItems); ++i) {
         m_FinalItems[i]->SetObjectActive(true);
         m_FinalItems[i]->Init(_rewards[i], RewardProcessType::IgnoreGiving);

@@ -120,6 +120,7 @@ void ItemRuntimeData::DetermineNextUpgradeTier() const
 {
     _nextTierTakenAt = {Level(), m_Rarity};
     m_NextUpgradeTier.reset();
+    // A negative level from a damaged save must not index before the list.
     if (IsUpgradable())
         m_NextUpgradeTier = Tiers()[std::max(Level(), 0)];
 }
@@ -155,6 +156,7 @@ bool ItemRuntimeData::UpgradeMax()
     const auto isCovered = [](const auto& total) { return total.first->CurrencyInAccount() >= total.second; };
     CurrencyToAmount cost;
     int levels = 0;
+    // As above: no tier before the first for a damaged negative level.
     for (int tier = std::max(Level(), 0); tier < GetMaxUpgradeLevel(); ++tier) {
         CurrencyToAmount withTier = cost;
         for (const PriceInfo& price : Tiers()[tier].m_Prices)
