@@ -13,12 +13,16 @@ class UpgradeStatItemPlayer : public UpgradeStatItem {
 public:
     using UpgradeStatItem::Initialize;
     void Initialize(Ref<PlayerUpgradeData> playerData, Ref<UpgradableStatSo> stat, Ref<Currency> currency);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+public:
     void OnUpgradeButtonClick() override;
     void UpdateVisual() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     bool Upgrade(bool pay);
 
