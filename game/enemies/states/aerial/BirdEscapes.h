@@ -51,10 +51,6 @@ protected:
 class CrowFleeState : public FlyFleeState {
     ENGINE_TYPE(CrowFleeState, FlyFleeState)
 
-public:
-    /// The animator's bool for the fright.
-    static constexpr std::string_view Scared = "Scared";
-
 protected:
     void Enter() override;
     void Exit() override;
@@ -73,6 +69,10 @@ private:
     float _runTimer = 0;
     /// The crab seen on entry.
     Ref<Entity> _lastTarget;
+
+public:
+    /// The animator's bool for the fright.
+    static constexpr std::string_view Scared = "Scared";
 };
 
 /// Is out of reach soon after it starts to run.
