@@ -93,7 +93,7 @@ void AudioManager::ClearAudio_BasedOnPriority(int remainingCount) { Instance()->
 AudioPlayInfo AudioManager::PlayBGM(const PathOrClip& clip, float volume, float pitch, bool loop, float delay, bool)
 {
     StopBGMList();
-    return _instance->Play(_instance, _instance->_bgm, _instance->Resolve(clip), volume, pitch, loop, delay);
+    return _instance->PlayMusic(_instance->Resolve(clip), volume, pitch, loop, delay);
 }
 
 AudioPlayInfo AudioManager::PlayBGMList(std::vector<std::string> paths, float volume, float pitch, bool loop)
@@ -124,8 +124,14 @@ AudioPlayInfo AudioManager::PlaySFX(Owner key, const PathOrClip& clip, float vol
     AudioManager& self = *Instance();
     const Resolved resolved = self.Resolve(clip);
     const Ref<AudioSource> source = resolved.clip ? self.GetSource() : nullptr;
+    if (!source)
+        return {};
+    source->Clip = resolved.clip;
+    source->Volume = volume;
+    source->Pitch = pitch;
+    source->Loop = loop;
     (option == PlayOption3D::Empty ? PlayOption3D::GenerateDefaultOption() : option).ApplyOption(source);
-    return self.Play(key.IsSet() ? key : Owner(&self), source, resolved, volume, pitch, loop, delay);
+    return self.Play(key.IsSet() ? key : Owner(&self), source, resolved, delay);
 }
 
 void AudioManager::StopAudio_All()
@@ -211,15 +217,19 @@ Ref<AudioSource> AudioManager::GetSource()
     return nullptr;
 }
 
-AudioPlayInfo AudioManager::Play(Owner key, Ref<AudioSource> source, const Resolved& clip, float volume, float pitch,
-                                 bool loop, float delay)
+AudioPlayInfo AudioManager::PlayMusic(const Resolved& clip, float volume, float pitch, bool loop, float delay)
 {
-    if (!source || !clip.clip)
+    if (!clip.clip)
         return {};
-    source->Clip = clip.clip;
-    source->Volume = volume;
-    source->Pitch = pitch;
-    source->Loop = loop;
+    _bgm->Volume = volume;
+    _bgm->Pitch = pitch;
+    _bgm->Loop = loop;
+    _bgm->Clip = clip.clip;
+    return Play(this, _bgm, clip, delay);
+}
+
+AudioPlayInfo AudioManager::Play(Owner key, Ref<AudioSource> source, const Resolved& clip, float delay)
+{
     delay = std::max(delay, 0.0f);
     source->PlayDelayed(delay);
 
@@ -241,7 +251,7 @@ Routine AudioManager::CoroutineBGMList(std::vector<std::string> paths, float vol
     int index = 0, misses = 0;
     while (index < count) {
         const std::shared_ptr<ClipInfo>& entry = entries[index];
-        const bool started = Play(this, _bgm, {entry->Clip(), entry}, volume, pitch, false, 0).IsPlaying();
+        const bool started = PlayMusic({entry->Clip(), entry}, volume, pitch, false, 0).IsPlaying();
         if (++index >= count && loop)
             index = misses = 0;
         if (started)

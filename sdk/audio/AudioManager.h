@@ -70,8 +70,10 @@ private:
     void ApplyMutes();
     Resolved Resolve(const PathOrClip& clip);
     Ref<AudioSource> GetSource();
-    AudioPlayInfo Play(Owner key, Ref<AudioSource> source, const Resolved& clip, float volume, float pitch, bool loop,
-                       float delay);
+    /// On the music source, which the caller has stopped.
+    AudioPlayInfo PlayMusic(const Resolved& clip, float volume, float pitch, bool loop, float delay);
+    /// Plays a source that is set up, and keeps a record of it.
+    AudioPlayInfo Play(Owner key, Ref<AudioSource> source, const Resolved& clip, float delay);
     Routine CoroutineBGMList(std::vector<std::string> paths, float volume, float pitch, bool loop);
     Routine CoroutineListener_AutoPositioning(Ref<Transform> target);
 
