@@ -116,15 +116,15 @@ void RemoteConfigManager::LoadLocalRemoteConfigTestStates()
     if (!_enableLocalRemoteConfigTest)
         return;
 
-    _localRemoteConfigGeneratedData.clear();
-    for (int i = 0; i < Count(m_LocalRemoteConfigTestDataList); ++i) {
-        LocalRemoteConfigTestData& test = *m_LocalRemoteConfigTestDataList[i];
+    for (int i = 0; i < Count(m_LocalRemoteConfigTestDataList); ++i)
         if (SaveSystem::HasKey(ChosenSetKey(i)))
-            test.SetCurrentTestDataIndex(SaveSystem::GetInt(ChosenSetKey(i)));
-        // The earlier test keeps a key that both override.
-        for (const auto& [key, text] : test.GetCurrentTestDataSet())
+            m_LocalRemoteConfigTestDataList[i]->SetCurrentTestDataIndex(SaveSystem::GetInt(ChosenSetKey(i)));
+
+    _localRemoteConfigGeneratedData.clear();
+    // The earlier test keeps a key that both override.
+    for (const Ref<LocalRemoteConfigTestData>& test : m_LocalRemoteConfigTestDataList)
+        for (const auto& [key, text] : test->GetCurrentTestDataSet())
             _localRemoteConfigGeneratedData.try_emplace(key, text);
-    }
 }
 
 void RemoteConfigManager::InitializeDefaultValues()
