@@ -275,8 +275,11 @@ void EnemyFlyIdleMovement::FlyToPosition(Vec3 destination, float height, Action 
     TurnTowards(goal);
     ApplyActiveTweenSpeed();
 
+    IsFlying = true;
     _isMovingUp = true;
-    TakeToAir();
+    UpdateFlyingEntityState();
+    SetFlyingBool(true);
+    _enemyEntity->SuspendAgent();
     SetMoveFloat(MoveUpAnimatorValue);
     PrepareShadow(height, wasAloft);
 
