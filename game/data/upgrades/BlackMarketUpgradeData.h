@@ -65,9 +65,11 @@ public:
     /// Grants the current tier's bonuses.
     void UpdateBlackMarketLevelStats();
     void RefreshStatValues() { StatUpgradeEvent.Raise(nullptr); }
-    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
     void AddAllStatsToUpgradableStatsList() override;
     void AfterLoadTask() override;
+    bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
+    /// By the stat's place in `UpgradableStats`.
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const override;
     void SubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::SubscribeStatChanged(handler); }
     void UnsubscribeStatChanged(const StatUpgradeDelegate& handler) override { Base::UnsubscribeStatChanged(handler); }
     float GetGlobalMultiplier(StatsType type) override { return Base::GetGlobalMultiplier(type); }
@@ -75,7 +77,6 @@ public:
 
     // By a stat's place in `UpgradableStats`
 
-    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo> stat) const override;
     bool IsLockedByTier(int index) const;
     int GetStatCurrentLevelOfATier(int index) const { return LevelsAt(LookupTier(), index); }
     int GetStatTotalLevelOfATier(int index) const;

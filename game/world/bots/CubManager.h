@@ -26,8 +26,8 @@ class CubShopUpgradeData : public BaseUpgradeData {
 
 public:
     void AddAllStatsToUpgradableStatsList() override { UpgradableStats = {CargoSpace, SpawnQuantity, MovementSpeed}; }
-    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
+    bool IsStatAvailableForUpgrade(Ref<UpgradableStatSo>) const override { return true; }
     void DataUpdateNotifier() { OnUpdateDataAction.Raise(); }
 
     Ref<UpgradableStatSo> SpawnQuantity, CargoSpace, MovementSpeed;
