@@ -13,10 +13,15 @@ REGISTER(ShowHideDirector, _canvasGroupList, _rawImageList, _imageList, _transfo
 
 void ShowHideDirector::Init() { Pose(0, 0); }
 
-void ShowHideDirector::Pose(float alpha, float scale)
+void ShowHideDirector::Pose(float alpha, float scale, bool setsInteraction)
 {
-    for (const Ref<CanvasGroup>& group : _canvasGroupList)
+    for (const Ref<CanvasGroup>& group : _canvasGroupList) {
         group->SetAlpha(alpha);
+        if (setsInteraction) {
+            group->Interactable = alpha > 0;
+            group->BlocksRaycasts = alpha > 0;
+        }
+    }
     for (const Ref<RawImage>& image : _rawImageList)
         image->SetColor(image->GetColor().WithAlpha(alpha));
     for (const Ref<Image>& image : _imageList)
@@ -43,13 +48,7 @@ Routine ShowHideDirector::Direct(bool show, float duration)
     co_await OverTime(duration, [&](float progress) {
         Pose(show ? progress : 1 - progress, grows ? curve.Evaluate(progress) : 1 - curve.Evaluate(progress));
     });
-    Pose(show ? 1 : 0, grows ? 1 : 0);
-    if (_controllableInteractable) {
-        for (const Ref<CanvasGroup>& group : _canvasGroupList) {
-            group->Interactable = show;
-            group->BlocksRaycasts = show;
-        }
-    }
+    Pose(show ? 1 : 0, grows ? 1 : 0, _controllableInteractable);
     std::exchange(_doneCallback, nullptr)();
 }
 

@@ -27,7 +27,8 @@ public:
 private:
     void Request(bool show, Action done, bool immediately);
     Routine Direct(bool show, float duration);
-    void Pose(float alpha, float scale);
+    /// With `setsInteraction`, a group takes input only while it can be seen.
+    void Pose(float alpha, float scale, bool setsInteraction = false);
 
     std::vector<Ref<CanvasGroup>> _canvasGroupList;
     std::vector<Ref<RawImage>> _rawImageList;

@@ -139,6 +139,7 @@ public:
         const int removed =
             std::clamp(std::max(shrunk - Engine::Count(actives), Count() - Capacity), 0, Engine::Count(inactives));
         const auto kept = inactives.end() - removed;
+        // Off the list before their end, so that a handler asking the pool for an item is not given a dying one.
         const std::vector<Item> surplus(kept, inactives.end());
         inactives.erase(kept, inactives.end());
         for (const Item& item : surplus)
