@@ -954,9 +954,20 @@ TEST_F(InventoryScreen, TheInfoPanelRefusesAnUpgradeItCannotPayAndSaysWhenItIsMa
         player.Advance(0.1);
         EXPECT_FALSE(boots->Equipped);
         const std::string when = LocalizationManager::Instance->CommonFields.UnlockAtLevel.Get(7);
-        EXPECT_TRUE(std::ranges::any_of(FindComponents<Text>(), [&](const Ref<Text>& label) {
-            return label->IsActiveAndEnabled() && label->GetText() == when;
-        })) << when;
+        const auto notice = [&]() -> Ref<Text> {
+            for (const Ref<Text>& label : FindComponents<Text>())
+                if (label->IsActiveAndEnabled() && label->GetText() == when)
+                    return label;
+            return {};
+        };
+        ASSERT_TRUE(notice()) << when;
+        // For all its life the notice floats clear of the price it would otherwise hide.
+        for (double age = 0.1; notice() && age < 1.4; age += 0.2) {
+            const Rect shown = RectOf(notice()->GetTransform())->ScreenRect();
+            for (const char* price : {"First Price", "Second Price"})
+                EXPECT_FALSE(shown.Overlaps(RectOf(panel->FindDescendant(price))->ScreenRect())) << price << " at " << age;
+            player.Advance(0.2);
+        }
     });
 }
 
