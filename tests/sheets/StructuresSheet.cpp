@@ -42,6 +42,14 @@ SCREEN_SHEET(Structures)
     return {
         {"black market", Visit("Black Market/Stall", "Stall/Interaction/Button"), Leave},
         {"meat farm", Visit("Meat Farm", "Meat Farm/Interaction/Button"), Leave},
+        // At the south edge of the farm's zone the view sits lowest under it: its button and stock stay below the HUD.
+        {"meat farm from its edge",
+         [](Player& player) {
+             GameTest::Teleport(player, SceneObject::Find("Meat Farm")->GetTransform()->Position() - Vec3{0, 0, 3.5f});
+             player.Advance(2);
+             PutAwayPopups();
+         },
+         Leave},
         {"delivery bots", Visit("Bot Shop", "Bot Shop/Interaction/Button"), Leave},
     };
 }

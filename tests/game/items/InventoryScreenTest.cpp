@@ -965,7 +965,8 @@ TEST_F(InventoryScreen, TheInfoPanelRefusesAnUpgradeItCannotPayAndSaysWhenItIsMa
         for (double age = 0.1; notice() && age < 1.4; age += 0.2) {
             const Rect shown = RectOf(notice()->GetTransform())->ScreenRect();
             for (const char* price : {"First Price", "Second Price"})
-                EXPECT_FALSE(shown.Overlaps(RectOf(panel->FindDescendant(price))->ScreenRect())) << price << " at " << age;
+                EXPECT_FALSE(shown.Overlaps(RectOf(panel->FindDescendant(price))->ScreenRect()))
+                    << price << " at " << age;
             player.Advance(0.2);
         }
     });
