@@ -100,8 +100,9 @@ Sequence UIPanel::PlayShow()
         .AppendCallback(this, &UIPanel::AfterShow);
     if (HasModal()) {
         // Invisible at first, but it already takes the taps meant for what lies under it.
-        SetModalShown(true);
         m_ModalCanvasGroup->SetAlpha(0);
+        m_ModalCanvasGroup->Interactable = true;
+        m_ModalCanvasGroup->BlocksRaycasts = true;
         _currentSeq.Insert(0, Tween::Fade(m_ModalCanvasGroup, 1, m_AnimateInDuration));
     }
     if (m_ShowDelay > 0)
