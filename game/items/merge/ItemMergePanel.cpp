@@ -110,6 +110,7 @@ ItemMergePanel::Items ItemMergePanel::GetItemCardsToMerge()
 
 ItemMergePanel::Items ItemMergePanel::GetItemCardsToMergeByItem(Ref<ItemData> itemData)
 {
+    // No definition would otherwise mean every definition.
     if (!itemData)
         return {};
     Items all;
@@ -200,6 +201,8 @@ ItemMergePanel::Items ItemMergePanel::SourceItems() const
 
 void ItemMergePanel::OnItemClicked(const ItemClickEventArgs& click)
 {
+    // Every bound card stays subscribed, so that a card bound while merge mode is open can be picked too; outside
+    // merge mode the click belongs to the item panel.
     if (MergeMode && click.Item && click.CardView)
         AddItemToMergeSlots(click.Item);
 }

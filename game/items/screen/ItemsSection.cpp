@@ -26,6 +26,8 @@ void ItemsSection::OnEnable()
     CacheReferences();
     // Whoever turns the section back on (leaving merge mode) need not know whether it has anything to show.
     RefreshVisibility();
+    // Before its first layout the section has no width yet, and one narrower than a card still holds a column:
+    // either would give the grid no width or a negative one.
     if (!_gridLayoutGroup || _rectTransform->Width() <= 0)
         return;
     // As wide as its full rows, so that a short last row starts where the others do.

@@ -155,6 +155,8 @@ void PlayerInventoryUI::BindItemCard(const Ref<ItemCardView>& card, OwnedItem it
     card->SetObjectActive(true);
     card->GetSceneObject()->SetName(fmt::format("Item {}", item->m_Id));
     card->SetTargetItemAndBind(std::move(item));
+    // Subscribed once per card, so that a card bound while merge mode is open can be picked; the merge panel ignores
+    // clicks outside merge mode.
     card->ItemClickedEvent.Unsubscribe(m_ItemMergePanel.Get(), &ItemMergePanel::OnItemClicked);
     card->ItemClickedEvent.Subscribe(m_ItemMergePanel.Get(), &ItemMergePanel::OnItemClicked);
 }
