@@ -269,4 +269,24 @@ TEST_F(Structures, TheCageKeyIsPickedUp)
 
 } // namespace
 
+TEST_F(Structures, TheFarmsButtonAndStockKeepClearOfTheObjectiveFromTheEdgeOfItsZone)
+{
+    Seed("SSK_FarmUnlocked", "1");
+    Start([](Player& player) {
+        // The south edge of the zone puts the farm highest on the screen.
+        Teleport(player, SceneObject::Find("Meat Farm")->GetTransform()->Position() - Vec3(0, 0, 3.5f));
+        player.Advance(2);
+        ASSERT_TRUE(player.Sees("Meat Farm/Interaction/Button"));
+        const Ref<Transform> farm = SceneObject::Find("Meat Farm")->GetTransform();
+        const Ref<Transform> quests = SceneObject::Find("Quest List")->GetTransform();
+        for (const char* hud : {"Objective", "Banner Button"})
+            for (const char* piece : {"Button", "Stock"}) {
+                const Ref<Transform> above = quests->FindDescendant(hud);
+                ASSERT_TRUE(above && above->IsActiveInHierarchy()) << hud;
+                EXPECT_FALSE(RectOf(farm->FindDescendant(piece))->ScreenRect().Overlaps(RectOf(above)->ScreenRect()))
+                    << piece << " under " << hud;
+            }
+    });
+}
+
 } // namespace Pelanor
