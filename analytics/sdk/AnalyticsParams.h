@@ -83,6 +83,10 @@ class AnalyticsDoubleParamList final : public AnalyticsParamList<AnalyticsDouble
 
 /// All the parameters of one event.
 struct AnalyticsParamSet {
+    AnalyticsStringParamList StringParamList;
+    AnalyticsLongParamList LongParamList;
+    AnalyticsDoubleParamList DoubleParamList;
+
     /// Copies of the given lists; a null one stays empty.
     static AnalyticsParamSet Of(const AnalyticsStringParamList* strings, const AnalyticsLongParamList* longs,
                                 const AnalyticsDoubleParamList* doubles)
@@ -106,10 +110,6 @@ struct AnalyticsParamSet {
         DoubleParamList.CopyTo(target);
         return target;
     }
-
-    AnalyticsStringParamList StringParamList;
-    AnalyticsLongParamList LongParamList;
-    AnalyticsDoubleParamList DoubleParamList;
 };
 
 } // namespace Core::AnalyticsV3
