@@ -27,15 +27,15 @@ class DungeonHubUI : public UIPanel, public IButtonInitializedPopup {
 public:
     static Ref<DungeonHubUI> Instance() { return _instance; }
 
-    /// Has its button create it if need be; none without that button.
-    static Ref<DungeonHubUI> Ensure();
-
     void Open(Ref<DungeonLevel> focus, DungeonHubOpenSource source);
     void OpenAfterRun(Ref<DungeonLevel> dungeon);
     void OpenFromButton() override;
     void Initialize(Ref<IPopupButtonContext>) override {}
     void Close();
     bool IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const;
+
+    /// Has its button create it if need be; none without that button.
+    static Ref<DungeonHubUI> Ensure();
 
 private:
     void OnCreate() override;
@@ -77,8 +77,6 @@ private:
     OptionalRef<DungeonDetailPanel> m_DetailPanel;
     OptionalRef<DungeonHubUIFx> m_PresentationFx;
     LocalizedString m_ChapterFormat;
-    /// Shown while the chapter's map holds no found dungeon.
-    OptionalRef<SceneObject> m_EmptyHint;
 
     std::vector<Ref<DungeonHubMarker>> _markers;
     DungeonHubOpenSource _source = DungeonHubOpenSource::Hud;
@@ -92,6 +90,8 @@ private:
     bool _isTransitioning = false;
     bool _exitsDungeonOnHide = false;
     Sequence _hideCompletion;
+    /// Shown while the chapter's map holds no found dungeon.
+    OptionalRef<SceneObject> m_EmptyHint;
     /// Set by `Open` for the show it starts.
     bool _isOpening = false;
 };
