@@ -108,9 +108,6 @@ public:
     int VisibleItemCount() const { return Count(_visibleItems); }
     bool IsScrolling() const { return _isScrolling; }
     Vec2 ScrollPosition() const;
-    bool IsInitialized() const { return _isInitialized; }
-    const std::vector<Ref<ScrollItemComponent>>& VisibleItems() const { return _visibleItems; }
-    int LoopContentMultiplier() const { return _loopContentMultiplier; }
 
     virtual void Init(std::shared_ptr<ItemTypeList> itemTypes, DataSource getDataItem,
                       std::shared_ptr<TemplateMap> templateMap);
@@ -147,6 +144,9 @@ public:
     void ClearRuntimeTemplates() { _runtimeTemplateMap.clear(); }
     void ScrollReset();
     void SetScrollPosition(Vec2 position);
+    bool IsInitialized() const { return _isInitialized; }
+    const std::vector<Ref<ScrollItemComponent>>& VisibleItems() const { return _visibleItems; }
+    int LoopContentMultiplier() const { return _loopContentMultiplier; }
 
     // Offered as they are.
     float SignedScrollPosition() const;
