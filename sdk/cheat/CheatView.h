@@ -142,9 +142,10 @@ class CheatItemCheckBox : public CheatItemView {
 
 public:
     bool Init(const std::shared_ptr<ICheatContext>& context, const std::string& status) override;
-    bool IsChecked() const;
 
     Ref<SceneObject> _iconCheck;
+
+    bool IsChecked() const;
 };
 
 class CheatItemInputField : public CheatItemView {
@@ -204,9 +205,10 @@ public:
     void SetInitialIndex(const std::string& status);
     void OnDropdownValueChanged(int index);
     void OnExecuteClicked();
-    const std::optional<std::string>& CurrentSelectedValue() const { return _currentSelectedValue; }
 
     Ref<Dropdown> _dropdown;
+
+    const std::optional<std::string>& CurrentSelectedValue() const { return _currentSelectedValue; }
 
 private:
     std::shared_ptr<CheatDropdownContext> _context;
@@ -250,13 +252,14 @@ public:
     void ResetGroupScrollPosition();
     void ResetItemScrollPosition();
     void RemoveCheatItemViews();
-    bool IsInGroupMode() const { return _isInGroupMode; }
-    const std::vector<Ref<CheatGroupButton>>& GroupButtons() const { return _groupButtons; }
 
     Ref<CanvasGroup> _panelGroup;
     Ref<ScrollView> _scrollRectGroup, _scrollRectItem;
     Ref<Button> _btnClose, _btnBack;
     Ref<Text> _textHeader;
+
+    bool IsInGroupMode() const { return _isInGroupMode; }
+    const std::vector<Ref<CheatGroupButton>>& GroupButtons() const { return _groupButtons; }
 
 private:
     void OnDestroy() override;

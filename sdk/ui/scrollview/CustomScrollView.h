@@ -144,9 +144,6 @@ public:
     void ClearRuntimeTemplates() { _runtimeTemplateMap.clear(); }
     void ScrollReset();
     void SetScrollPosition(Vec2 position);
-    bool IsInitialized() const { return _isInitialized; }
-    const std::vector<Ref<ScrollItemComponent>>& VisibleItems() const { return _visibleItems; }
-    int LoopContentMultiplier() const { return _loopContentMultiplier; }
 
     // Offered as they are.
     float SignedScrollPosition() const;
@@ -178,6 +175,10 @@ public:
 
     static constexpr int DEFAULT_LOOP_MULTIPLIER = 2;
     static constexpr float CONTENT_HALF_MULTIPLIER = 0.5f;
+
+    bool IsInitialized() const { return _isInitialized; }
+    const std::vector<Ref<ScrollItemComponent>>& VisibleItems() const { return _visibleItems; }
+    int LoopContentMultiplier() const { return _loopContentMultiplier; }
 
 private:
     void OnCreate() override;
