@@ -57,8 +57,8 @@ void AutoXpToReachXpLevelTask::DoActionForTaskCompleted()
     if (!experience)
         return;
     const int needed = LevelUpActionsController::Instance->GetXpNeededToReachLevel(m_XPLevel);
-    const int64_t remaining = needed - experience->CurrencyInAccount();
     Log::Info("XP required for level {} is {}", m_XPLevel, needed);
+    const int64_t remaining = needed - experience->CurrencyInAccount();
     Log::Info("Remaining XP needed: {}", remaining);
     experience->AddToAccount(remaining + m_ExtraXP);
 }

@@ -57,7 +57,7 @@ void TutorialManager::OnDestroy() { LevelController::OnLevelLoaded.UnsubscribeAl
 
 void TutorialManager::Update()
 {
-    if (!_tutorialInitialized || _playerMovementCheckingCompleted || TutorialComplete())
+    if (!_tutorialInitialized || TutorialComplete() || _playerMovementCheckingCompleted)
         return;
     const Ref<Transform> player = PlayerTransform();
     if (player && m_TutorialStartTransform &&
