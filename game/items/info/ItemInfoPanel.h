@@ -83,7 +83,7 @@ private:
     Ref<Image> m_StatIcon;
     Ref<Text> m_StatNameText, m_StatValueText;
     OptionalRef<HorizontalLayout> m_StatLayoutGroup;
-    OptionalRef<LayoutGroup> m_UpgradePricesLayoutGroup;
+    OptionalRef<HorizontalLayout> m_UpgradePricesLayoutGroup;
     Ref<RarityPerkItemSetup> m_RarityPerkItemSetup;
     Ref<Image> m_LevelSliderFillImage;
     Ref<ItemUpgradeEffects> m_UpgradeEffects;

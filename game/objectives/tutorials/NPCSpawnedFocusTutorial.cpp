@@ -159,6 +159,7 @@ void NPCSpawnedFocusTutorial::OnQuestTriggerEnter()
     if (!m_SideQuestGiver->CheckIfPrerequisiteCompleted())
         return;
     StopSpawnFocus();
+    // A scene without the tutorial overlay has no hand to show; the hints stay armed for a later entry.
     if (UINavigator::Instance->IsAnyFullFocusUIOpen() || !Overlay())
         return;
 
@@ -187,6 +188,7 @@ void NPCSpawnedFocusTutorial::OnQuestTriggerEnter()
 
 void NPCSpawnedFocusTutorial::OnQuestTriggerExit()
 {
+    // Only this giver's hand: once it is gone the overlay may be showing another tutorial's.
     if (isHandTutorialActive && Overlay())
         Overlay()->PlayHide();
 }
