@@ -388,8 +388,8 @@ void EnemyAerialMeleeAttackState::Initialize(EnemyContext& context)
 
 bool EnemyAerialMeleeAttackState::CanTransitionTo()
 {
-    return _flyMovement && _flyMovement->IsFlying && !_flyMovement->ConsideredMoving && Base::CanTransitionTo() &&
-           IsWithingAttackAngle(false);
+    return _flyMovement && _flyMovement->IsFlying && !_flyMovement->ConsideredMoving && IsWithingAttackAngle(false) &&
+           Base::CanTransitionTo();
 }
 
 void EnemyAerialMeleeAttackState::Enter()
@@ -418,15 +418,15 @@ void EnemyAerialMeleeAttackState::OnAttackCompleted()
     // A swing cut short by the exit starts no landing.
     if (_isExiting)
         return;
-    if (!m_LandAfterAttack || !_flyMovement) {
-        _attackCycleCompleted = true;
+    if (m_LandAfterAttack && _flyMovement) {
+        _isLandingAfterAttack = true;
+        _flyMovement->Land({WhileCurrent(), [this] {
+                                _isLandingAfterAttack = false;
+                                _attackCycleCompleted = true;
+                            }});
         return;
     }
-    _isLandingAfterAttack = true;
-    _flyMovement->Land({WhileCurrent(), [this] {
-                            _isLandingAfterAttack = false;
-                            _attackCycleCompleted = true;
-                        }});
+    _attackCycleCompleted = true;
 }
 
 void EnemySwoopAttackState::Initialize(EnemyContext& context)
@@ -466,11 +466,15 @@ void EnemySwoopAttackState::PoseAt(float time)
     const Vec3 woundUp = _restLocalPosition + m_WindUpOffset;
     if (time < m_WindUpDuration)
         return m_Model->SetLocalPosition(blend(_restLocalPosition, woundUp, m_WindUpEase, 0, m_WindUpDuration));
-    if (time >= ReturnStartTime())
-        return m_Model->SetLocalPosition(
-            blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
-    _returnFromLocal = blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
-    m_Model->SetLocalPosition(_returnFromLocal);
+    if (time < ReturnStartTime()) {
+        const Vec3 dived =
+            blend(woundUp, ContactPoint(), m_DiveEase, m_WindUpDuration, m_ImpactTime - m_WindUpDuration);
+        m_Model->SetLocalPosition(dived);
+        _returnFromLocal = dived;
+        return;
+    }
+    m_Model->SetLocalPosition(
+        blend(_returnFromLocal, _restLocalPosition, m_ReturnEase, ReturnStartTime(), m_ReturnDuration));
 }
 
 Vec3 EnemySwoopAttackState::ContactPoint() const
