@@ -29,8 +29,6 @@ public:
     bool HasSpecialPackOffer() const;
     bool HasBlessingOffer() const { return static_cast<bool>(m_ReviveBlessingListUI); }
     bool HasIapOffer() const { return HasAreaPackOffer() || HasSpecialPackOffer(); }
-    /// Whether a store pack is what it shows now.
-    bool IsShowingPack() const;
 
     float m_ZeroActiveBlessingIapProbability = 0.5f;
     float m_HasActiveBlessingIapProbability = 0.7f;
@@ -41,6 +39,9 @@ public:
 
     FIELDS(m_ZeroActiveBlessingIapProbability, m_HasActiveBlessingIapProbability, m_SpecialPackObject, m_SpecialPackUI,
            m_AreaPackUI, m_ReviveBlessingListUI)
+
+    /// Whether a store pack is what it shows now.
+    bool IsShowingPack() const;
 
 private:
     bool ShouldShowIapOffer();
