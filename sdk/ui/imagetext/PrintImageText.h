@@ -30,16 +30,6 @@ public:
     CharacterType GetProperPrefixType(float damage) const;
     Ref<ImageTextModuleOnCanvas> GetImageTextFromObjectPool(ImageTextTheme theme, int index, Ref<Transform> parent);
     void ClearPoolObjs();
-    bool IsInit() const { return _isInit; }
-    void SetTheme(ImageTextTheme theme) { _theme = theme; }
-    /// What the row now shows, as characters; for tests and tools.
-    std::string Shown() const;
-    const std::vector<Ref<ImageTextModuleOnCanvas>>& Glyphs() const { return _list; }
-    Ref<RectTransform> Row() const { return _parent; }
-
-    /// The characters of a value, most significant first, as the printer pushes them.
-    static std::vector<int> EncodeInteger(int64_t value, bool comma);
-    static std::vector<int> EncodeDecimal(double value, bool comma);
 
     ImageTextTheme _theme = ImageTextTheme::None;
     bool _needComma = false;
@@ -50,6 +40,17 @@ public:
     Insets _paddingOffset;
     Anchor _align = Anchor::Center;
     OptionalRef<Transform> _parentOfPools;
+
+    bool IsInit() const { return _isInit; }
+    void SetTheme(ImageTextTheme theme) { _theme = theme; }
+    /// What the row now shows, as characters; for tests and tools.
+    std::string Shown() const;
+    const std::vector<Ref<ImageTextModuleOnCanvas>>& Glyphs() const { return _list; }
+    Ref<RectTransform> Row() const { return _parent; }
+
+    /// The characters of a value, most significant first, as the printer pushes them.
+    static std::vector<int> EncodeInteger(int64_t value, bool comma);
+    static std::vector<int> EncodeDecimal(double value, bool comma);
 
 private:
     void Start() override { Init(); }
