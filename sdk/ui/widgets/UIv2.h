@@ -18,7 +18,6 @@ class SimpleClickAnimation : public Component {
 
 public:
     void OnClickButton(Ref<Button> button = {});
-    bool IsPlaying() const { return _coPlayAnimation.IsRunning(); }
 
     EAnimationStyle _style = EAnimationStyle::Bounce;
     float _duration = 0.25f;
@@ -35,6 +34,7 @@ private:
 public:
     /// 1 to 1.2 at about a third of the time, and back.
     static Curve BasicCurve();
+    bool IsPlaying() const { return _coPlayAnimation.IsRunning(); }
 };
 
 /// Opens its address when its own button is clicked.
