@@ -19,10 +19,6 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    bool IsInited() const { return m_IsInited; }
-    int ItemIndex() const { return m_ItemIndex; }
-    int TotalItemCount() const { return Count(_itemNormlas); }
-
     OptionalRef<HorizontalLayout> HLG_Contents;
     OptionalRef<RectTransform> RTF_Item;
     /// No keys: linear.
@@ -46,6 +42,9 @@ private:
     int m_ItemIndex = 0;
 
 public:
+    bool IsInited() const { return m_IsInited; }
+    int ItemIndex() const { return m_ItemIndex; }
+    int TotalItemCount() const { return Count(_itemNormlas); }
     bool DragLock = false;
     Event<> OnBeginScrollEvent;
     Event<> OnEndedScrollEvent;
