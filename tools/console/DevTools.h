@@ -77,9 +77,10 @@ public:
     bool IsExcluded(std::string_view sceneName) const;
     static bool IsSceneLoaded(int buildIndex);
     void SetSceneState(const std::string& sceneName, int buildIndex, bool shouldLoad);
-    const OrderedMap<std::string, int>& SceneBuildIndices() const { return _sceneBuildIndices; }
 
     std::vector<std::string> excludedKeywords{"Splash", "Loader", "Gameplay", "Cut Scene", "Environment Main"};
+
+    const OrderedMap<std::string, int>& SceneBuildIndices() const { return _sceneBuildIndices; }
 
 protected:
     std::vector<DebugConsole::OptionId>& Options() override { return _options; }
@@ -142,9 +143,10 @@ public:
     TargetFpsPresets TargetFps() const { return m_TargetFps; }
     void SetTargetFps(TargetFpsPresets preset);
     void ToggleFPSOption();
-    bool IsShown() const { return _isShown; }
 
     TargetFpsPresets m_TargetFps = TargetFpsPresets::FPS_120;
+
+    bool IsShown() const { return _isShown; }
 
 private:
     void Start() override;
