@@ -142,19 +142,19 @@ void ObjectiveItemUI::OnObjectiveClicked()
 
 void ObjectiveItemUI::Collect()
 {
-    if (_objective->m_RewardType == Objective::RewardType::XP) {
+    if (_objective->m_RewardType != Objective::RewardType::XP) {
+        if (auto reward = _objective->RewardData())
+            CollectRewardUI::Instance->Init(std::move(reward), "Objective Item UI", RewardProcessType::GiveAtEnd,
+                                            {this, &ObjectiveItemUI::OnObjectiveRewardCollected});
+        else // Without reward data there is no panel to close, and the chain would wait for it forever.
+            OnObjectiveRewardCollected();
+    } else {
         InGameXPCollectionUI::Instance->AddCoinReward(_objective->XPAmount, RectOf(this)->WorldCenter());
         m_CompleteParticle->SetObjectActive(true);
         m_CompleteParticle->Clear();
         m_CompleteParticle->Play();
         OnObjectiveRewardCollected();
         CallAfter(1, [this] { m_CompleteParticle->SetObjectActive(false); }, TimeMode::Unscaled);
-    } else if (auto reward = _objective->RewardData()) {
-        CollectRewardUI::Instance->Init(std::move(reward), "Objective Item UI", RewardProcessType::GiveAtEnd,
-                                        {this, &ObjectiveItemUI::OnObjectiveRewardCollected});
-    } else {
-        // Without reward data there is no panel to close, and the chain would wait for it forever.
-        OnObjectiveRewardCollected();
     }
 
     m_ObjectiveButton->SetInteractable(false);
