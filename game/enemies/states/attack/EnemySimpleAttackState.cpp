@@ -70,8 +70,8 @@ bool EnemySimpleAttackState::IsReadyToAttack() const
 {
     if (IsAttacking || Time::Now() - _lastAttackCompletedTime < m_AttackInterval)
         return false;
-    const bool hasVictim = HasTarget() && !GetCurrentTarget()->IsDead;
-    return (hasVictim || _allowAttackEvenWithoutTarget) && Enemy().m_Animator->IsEnabled();
+    return (_allowAttackEvenWithoutTarget || (HasTarget() && !GetCurrentTarget()->IsDead)) &&
+           Enemy().m_Animator->IsEnabled();
 }
 
 void EnemySimpleAttackState::ExecuteAttack()

@@ -52,11 +52,11 @@ protected:
     void SetRotationAsAllowed(bool allowed) { _isRotationAllowed = allowed; }
     void SetAllowAttackEvenWithoutTarget(bool allow) { _allowAttackEvenWithoutTarget = allow; }
     bool CanApplyDamageToPlayer(Ref<PlayerEntity> player) const;
-    /// Shake, then knock back. Kept here rather than on the melee state: telegraphed and slam attacks use it too.
-    void DamageFeedbacks();
     void TryPerformScreenShake() const;
     void TryApplyKnockbackToPlayer() const;
     void PlayAttackSwoosh_AnimEvent();
+    /// Shake, then knock back. Kept here rather than on the melee state: telegraphed and slam attacks use it too.
+    void DamageFeedbacks();
 
     float TimeSinceAttackStarted() const { return Time::Now() - _lastAttackStartedTime; }
     /// How far from the crab's centre the attack reaches. Needs a target.
