@@ -266,7 +266,7 @@ Vec3 VultureContinuousFlyFleeState::ConstrainFlightDestination(Vec3 destination)
 Vec3 VultureContinuousFlyFleeState::GetNextPosition(Vec3 direction)
 {
     _nextPosition = ConstrainFlightDestination(Position() + direction * m_FlyDistance);
-    if (Context->PreyZone && Planar::Distance(Position(), _nextPosition) < 0.5f) {
+    if (Planar::Distance(Position(), _nextPosition) < 0.5f && Context->PreyZone) {
         const Vec3 homewards = Math::Flat(Context->PreyZone->GetTransform()->Position() - Position());
         if (Math::SqrLength(homewards) > 0.001f)
             _nextPosition = ConstrainFlightDestination(Position() + Math::Normalize(homewards) * m_FlyDistance);
