@@ -96,7 +96,7 @@ private:
 
     OptionalRef<SceneObject> m_EnemyBodyMesh;
     bool m_DelayAtStart = false;
-    float m_RestDelay = 2;
+    float m_RestDelay = 0;
     std::vector<Ref<Transform>> m_PatrolPoints;
     Ref<NavMeshUltra> m_NavmeshUltra;
     Ref<EnemyTargetDetector> m_EnemyTargetDetector;
