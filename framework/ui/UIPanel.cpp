@@ -178,7 +178,11 @@ void UIPanel::CompleteShow()
     _isAnimating = false;
     m_Panel->Interactable = true;
     m_Canvas->SetObjectActive(true);
-    SetModalShown(true);
+    if (HasModal()) {
+        m_ModalCanvasGroup->Interactable = true;
+        m_ModalCanvasGroup->BlocksRaycasts = true;
+        m_ModalCanvasGroup->SetAlpha(1);
+    }
     OnShowCompletedEvent.Raise();
 }
 
@@ -186,7 +190,11 @@ void UIPanel::CompleteHide()
 {
     _isAnimating = false;
     m_Panel->Interactable = false;
-    SetModalShown(false);
+    if (HasModal()) {
+        m_ModalCanvasGroup->Interactable = false;
+        m_ModalCanvasGroup->BlocksRaycasts = false;
+        m_ModalCanvasGroup->SetAlpha(0);
+    }
     m_Canvas->SetObjectActive(false);
     if (UIQueue::Instance)
         UIQueue::Instance->RemoveFromActive(this);

@@ -17,20 +17,6 @@ REGISTER(BlackMarketUpgradeData, ItemIconsByTier, BlackMarketLevelStatSo, Health
 REGISTER(BotAndFarmBoostData, BotMovementSpeedBoost, BotCargoCapacityBoost, FarmIncomeBoost, FarmCapacityBoost,
          MeatBoost);
 
-std::string BlackMarketUpgradeData::StatValue::GetStatValueAsString() const
-{
-    if (ValueType == StatValueType::UseSO) {
-        if (!UpgradableStatSO)
-            return "No SO assigned";
-        return UpgradableStatSO->LocalizedLabel.Get() +
-               fmt::format(" {0} {1}", ValueCombineType == CombineType::Multiply ? "x" : "+",
-                           Localization::Number(Value));
-    }
-    if (ValueType == StatValueType::CustomString)
-        return CustomLocalizedValue.GetOr(CustomValue);
-    return {};
-}
-
 void BlackMarketUpgradeData::StatValue::UpdateTheSo() const
 {
     if (ValueType != StatValueType::UseSO || !UpgradableStatSO)
@@ -84,13 +70,6 @@ bool BlackMarketUpgradeData::TryIncrementMarketProgress()
     SaveSystem::SetInt(m_ProgressSaveKey, ++CurrentMarketProgress);
     RefreshMarketProgressState();
     return true;
-}
-
-void BlackMarketUpgradeData::UpdateBlackMarketLevelStats()
-{
-    for (const StatValue& value : CurrentStatValues())
-        value.UpdateTheSo();
-    RefreshStatValues();
 }
 
 bool BlackMarketUpgradeData::UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency)
@@ -161,8 +140,29 @@ std::vector<std::string> BlackMarketUpgradeData::GetNextLevelStatList() const
 {
     std::vector<std::string> lines;
     for (const StatValue& value : CurrentStatValues())
-        lines.push_back(value.GetStatValueAsString());
+        lines.push_back(GetStatValueAsString(value));
     return lines;
+}
+
+std::string BlackMarketUpgradeData::GetStatValueAsString(const StatValue& value)
+{
+    if (value.ValueType == StatValueType::UseSO) {
+        if (!value.UpgradableStatSO)
+            return "No SO assigned";
+        return value.UpgradableStatSO->LocalizedLabel.Get() +
+               fmt::format(" {0} {1}", value.ValueCombineType == CombineType::Multiply ? "x" : "+",
+                           Localization::Number(value.Value));
+    }
+    if (value.ValueType == StatValueType::CustomString)
+        return value.CustomLocalizedValue.GetOr(value.CustomValue);
+    return {};
+}
+
+void BlackMarketUpgradeData::UpdateBlackMarketLevelStats()
+{
+    for (const StatValue& value : CurrentStatValues())
+        value.UpdateTheSo();
+    RefreshStatValues();
 }
 
 const StatValues& BlackMarketUpgradeData::GetStatContributions()

@@ -18,7 +18,6 @@ public:
 
     /// What reaching the next tier grants, or merely announces.
     struct StatValue {
-        std::string GetStatValueAsString() const;
         void UpdateTheSo() const;
 
         StatValueType ValueType = StatValueType::CustomString;
@@ -62,9 +61,6 @@ public:
     bool TryIncrementMarketProgress();
     bool UpgradeBlackMarketLevel();
     void UpdateBlackMarketLevel(int tier) { CurrentTier = tier; }
-    /// Grants the current tier's bonuses.
-    void UpdateBlackMarketLevelStats();
-    void RefreshStatValues() { StatUpgradeEvent.Raise(nullptr); }
     void AddAllStatsToUpgradableStatsList() override;
     void AfterLoadTask() override;
     bool UpgradeStat(Ref<UpgradableStatSo> stat, bool checkAndDeductCurrency = true) override;
@@ -84,6 +80,10 @@ public:
 
     std::pair<Ref<Sprite>, Ref<Sprite>> GetCurrentAndNextTierIcons() const;
     std::vector<std::string> GetNextLevelStatList() const;
+    static std::string GetStatValueAsString(const StatValue& value);
+    /// Grants the current tier's bonuses.
+    void UpdateBlackMarketLevelStats();
+    void RefreshStatValues() { StatUpgradeEvent.Raise(nullptr); }
 
     std::vector<Ref<Sprite>> ItemIconsByTier;
     Ref<UpgradableStatSo> BlackMarketLevelStatSo;

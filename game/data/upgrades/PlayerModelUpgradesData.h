@@ -53,6 +53,8 @@ public:
 
     int TotalUpgrade() const { return Count(AllUpgrades()); }
     int CurrentBlackMarketLevel() const;
+    /// Derives the tier from the market's level, unless it is set already.
+    void TrySetProperTier();
     bool IsMax() const { return Tier + 1 == TotalUpgrade(); }
 
     /// Null outside the list.
@@ -61,8 +63,6 @@ public:
     /// By the player's level.
     float GetCurrentPlayerModelScale() const;
 
-    /// Derives the tier from the market's level, unless it is set already.
-    void TrySetProperTier();
     bool CanUpgrade() const;
     void Upgrade();
     void ForceSetTier(int tier);

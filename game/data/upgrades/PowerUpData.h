@@ -25,6 +25,8 @@ class PowerUpData : public Asset {
     ENGINE_TYPE(PowerUpData, Asset)
 
 public:
+    std::string TierKey() const { return m_Key + "Tier"; }
+    void LoadData();
     /// The tier is clamped to the table.
     const PowerUpStat& GetTier(int tier) const;
     const PowerUpStat& GetCurrentStat() const { return GetTier(CurrentTier); }
@@ -33,9 +35,6 @@ public:
     bool IsMax() const { return CurrentTier >= m_TierCount - 1; }
     /// Paying is the caller's business.
     void Upgrade();
-
-    std::string TierKey() const { return m_Key + "Tier"; }
-    void LoadData();
     void ResetData();
 
     void GenerateTiers();

@@ -355,11 +355,11 @@ TEST_F(Stats, AMarketTiersBonusesReadAsTheirKindSays)
         {{.ValueType = static_cast<BlackMarketUpgradeData::StatValueType>(7), .UpgradableStatSO = grip}, ""},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(value.GetStatValueAsString(), text);
+        EXPECT_EQ(BlackMarketUpgradeData::GetStatValueAsString(value), text);
     // The number is written as the player's language writes it, as the market's rows are.
     Localization::Select(*Localization::FindLocale("de"));
-    EXPECT_EQ(Value({.ValueType = UseSO, .UpgradableStatSO = grip, .ValueCombineType = Multiply, .Value = 0.1f})
-                  .GetStatValueAsString(),
+    EXPECT_EQ(BlackMarketUpgradeData::GetStatValueAsString(
+                  {.ValueType = UseSO, .UpgradableStatSO = grip, .ValueCombineType = Multiply, .Value = 0.1f}),
               " x 0,1");
     Localization::Select(*Localization::FindLocale("en"));
 }
