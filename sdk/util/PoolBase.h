@@ -45,8 +45,6 @@ public:
 
     int Count() const { return Engine::Count(actives) + Engine::Count(inactives); }
     int EmptyCount() const { return Capacity - Count(); }
-    /// The one returned longest ago comes first.
-    const std::vector<Item>& GetInactives() const { return inactives; }
 
     /// The item returned last, or a new one; empty when neither can be had.
     Item Get(bool increaseCapacity)
@@ -94,6 +92,9 @@ public:
         inactives.insert(inactives.end(), returned.begin(), returned.end());
         actives.clear();
     }
+
+    /// The one returned longest ago comes first.
+    const std::vector<Item>& GetInactives() const { return inactives; }
 
     /// Makes `count` more waiting items, or none if they do not all fit.
     void Prepare(int count, bool increaseCapacity)
