@@ -308,9 +308,14 @@ Routine PanelSlider::InitializeAfterDelay()
 
 void PanelSlider::SlideTo(Ref<ISliderPanel> panel, bool immediate, float speedMultiplier)
 {
+    if (!panel)
+        return;
+    // Held aside until the panel is known to be listed, so a running slide is left alone otherwise.
+    const float startX = m_Content->AnchoredPosition().x;
     const auto found = std::ranges::find(m_Panels, panel);
-    if (panel && found != m_Panels.end())
-        SlideTo(static_cast<int>(found - m_Panels.begin()), immediate, speedMultiplier);
+    const int index = static_cast<int>(found - m_Panels.begin());
+    if (found != m_Panels.end() && index < _activePanelCount)
+        SlideFrom(startX, index, immediate, speedMultiplier);
 }
 
 void PanelSlider::SlideTo(int index, bool immediate, float speedMultiplier)
@@ -318,7 +323,12 @@ void PanelSlider::SlideTo(int index, bool immediate, float speedMultiplier)
     // Past either end there is nothing to show, so the slide is ignored.
     if (index < 0 || index >= _activePanelCount)
         return;
-    _currentXValue = m_Content->AnchoredPosition().x;
+    SlideFrom(m_Content->AnchoredPosition().x, index, immediate, speedMultiplier);
+}
+
+void PanelSlider::SlideFrom(float startX, int index, bool immediate, float speedMultiplier)
+{
+    _currentXValue = startX;
     CurrentPanelIndex = index;
     _targetXValue = -PageWidth() * index;
     UpdateArrows();

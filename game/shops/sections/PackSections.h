@@ -165,6 +165,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override { _slidingTween.Kill(); }
+    void SlideFrom(float startX, int index, bool immediate, float speedMultiplier);
     void UpdateArrows();
     float PageWidth();
 
