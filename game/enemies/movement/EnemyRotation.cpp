@@ -45,7 +45,7 @@ void EnemyRotation::RotateTowardsRamped(Vec3 point, float turnSpeed)
 
 void EnemyRotation::UpdateRamp(Quat goal, float turnSpeed)
 {
-    const float pause = Time::Now() - std::exchange(_lastRampUpdateTime, Time::Now());
+    const float pause = Time::Now() - _lastRampUpdateTime;
     if (pause > 2 * Time::Delta())
         _currentMaxRotation = std::max(0.0f, _currentMaxRotation - pause * turnSpeed);
 
@@ -53,6 +53,7 @@ void EnemyRotation::UpdateRamp(Quat goal, float turnSpeed)
     if (std::exchange(_rotationDirection, side) != side)
         _currentMaxRotation = 0;
     _currentMaxRotation += Time::Delta() * turnSpeed;
+    _lastRampUpdateTime = Time::Now();
 }
 
 } // namespace Pelanor

@@ -99,10 +99,10 @@ void EnemyTargetDetector::Update()
     if ((_hasCullChecker && !_cullChecker->IsVisible) || _enemyEntity->IsDead)
         return;
     UpdateFlightGroundDetection();
-    if (!CurrentTarget)
+    if (CurrentTarget && CurrentTarget->IsDead)
+        SetTarget(nullptr);
+    else if (!CurrentTarget)
         SetTarget(FallbackTarget());
-    else if (CurrentTarget->IsDead)
-        OnTargetEntityDead();
 }
 
 void EnemyTargetDetector::OnVolumeEntered(Ref<SceneObject> volume, Ref<Collider> other)
@@ -139,7 +139,7 @@ bool EnemyTargetDetector::IsTargetInsideAnyDetector(Ref<PlayerEntity> target) co
     const float tolerance = std::max(target->EntityRadius, 0.1f);
     const auto holdsTarget = [&](Ref<Collider> volume) {
         return volume && volume->IsActiveAndEnabled() &&
-               Math::Distance(volume->ClosestPoint(position), position) <= tolerance;
+               Math::SqrLength(volume->ClosestPoint(position) - position) <= tolerance * tolerance;
     };
     return holdsTarget(_sphereCollider) || holdsTarget(_flightGroundCollider) ||
            std::ranges::any_of(_additionalBodyColliders, holdsTarget);
