@@ -58,8 +58,9 @@ void DismantleUI::Show(OwnedItem item)
         return;
     m_MainItem->Init(std::make_shared<ItemRewardData>(item->ItemDataReference, item->Level(), item->m_Rarity),
                      RewardProcessType::IgnoreGiving);
+    const CurrencyToAmount refund = RefundOf(*item);
     _rewards = {std::make_shared<ResetItemRuntimeData>(item)};
-    for (const auto& [currency, amount] : RefundOf(*item))
+    for (const auto& [currency, amount] : refund)
         _rewards.push_back(std::make_shared<CurrencyRewardData>(currency, amount));
 
     for (const Ref<RewardClaimCardView>& card : m_FinalItems)

@@ -43,8 +43,7 @@ OwnedItem RandomItemGenerator::CreateRandomItem()
     const Ref<ItemData> definition = RandomNumber::GetRandomElement(m_ItemDataList);
     const Rarity rarity = m_RarityWeights.GetRandom();
     const float roll = Random::Value();
-    const float fraction = m_LevelsDistribution ? m_LevelsDistribution->Evaluate(roll) : roll;
-    const int level = Numbers::RoundToInt(fraction * static_cast<float>(m_MaxLevel - 1) + 1);
+    const int level = Numbers::RoundToInt(m_LevelsDistribution.Evaluate(roll) * static_cast<float>(m_MaxLevel - 1) + 1);
     // A maximum below 1 still gives level 1 instead of an empty range.
     return ItemFactory::CreateItemRuntimeData(definition, std::clamp(level, 1, std::max(m_MaxLevel, 1)), rarity);
 }

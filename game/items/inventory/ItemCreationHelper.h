@@ -13,8 +13,8 @@ struct RandomItemGenerator {
 
     std::vector<Ref<ItemData>> m_ItemDataList;
     WeightedDictionary<Rarity> m_RarityWeights;
-    /// Maps a roll to a fraction of `m_MaxLevel`; evenly when unset.
-    std::optional<Curve> m_LevelsDistribution;
+    /// Maps a roll to a fraction of `m_MaxLevel`.
+    Curve m_LevelsDistribution = Curve::Linear();
     int m_MaxLevel = 10;
     int m_ItemAmount = 5;
 

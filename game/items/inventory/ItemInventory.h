@@ -15,8 +15,8 @@ struct ItemAddedEventArgs {
 
 class UniqueIdGenerator {
 public:
-    void Initialize(int startValue) { _currentId = startValue; }
     int GetNextId() { return ++_currentId; }
+    void Initialize(int startValue) { _currentId = startValue; }
 
 private:
     int _currentId = 0;

@@ -318,6 +318,7 @@ void PlayerInventoryUI::RemoveFromInventorySlot(OwnedItem item)
 {
     if (const Ref<ItemCardView> card = ItemCardView::Of(item)) {
         std::erase(_itemCards, card);
+        // Destroyed only at the end of the frame; hidden now so that the rebuild below leaves its place out.
         card->SetObjectActive(false);
         Destroy(card->GetSceneObject());
     }
