@@ -22,6 +22,8 @@ void RarityTableCollectableItem::OnEnable() { _pseudoRandom = RandomSource(Rando
 DropContainers RarityTableCollectableItem::GetContainers()
 {
     DropContainers containers;
+    if (m_CanGiveItem <= 0)
+        return containers;
     if (m_ItemPriorityPool) {
         // An enemy that is never killed must not use up its entry.
         const Action advance(this, [this] { m_ItemPriorityPool->IncrementItemCount(1); });
@@ -59,6 +61,7 @@ DropContainers CollectableCollectionCollectableItem::GetContainers()
         const Ref<ICollectibleItemData> entry = m_CollectablesCollection->Collectables.GetRandom();
         if (const Ref<IContainersHolder> holder = entry.As<IContainersHolder>())
             std::ranges::move(holder->GetContainers(), std::back_inserter(containers));
+        // A list without entries or weights draws none, and a container of nothing would drop nothing.
         else if (entry)
             containers.emplace_back(entry, 1);
     }
