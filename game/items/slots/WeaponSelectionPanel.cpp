@@ -24,6 +24,7 @@ void WeaponSelectionPanel::OnCreate()
 
 void WeaponSelectionPanel::OnDestroy()
 {
+    // At scene unload the slot views may go first.
     for (const Ref<EquipSlotView>& slot : m_SelectableSlots)
         if (slot)
             slot->OnSlotClicked.Unsubscribe(this, &WeaponSelectionPanel::OnSelect);
@@ -31,6 +32,7 @@ void WeaponSelectionPanel::OnDestroy()
 
 void WeaponSelectionPanel::OnDisable()
 {
+    // A screen closed in the middle of a choice would otherwise leave the mode set and the slots deaf to taps.
     OnComplete();
     _sequence.Kill();
 }
