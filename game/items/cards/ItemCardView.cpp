@@ -120,7 +120,7 @@ void ItemCardView::OnButtonClick()
 
 void ItemCardView::ShowItemInfo(const ItemClickEventArgs&)
 {
-    if (_targetItem && !ItemMergePanel::MergeMode && !WeaponSelectionPanel::IsSelectionMode)
+    if (!ItemMergePanel::MergeMode && !WeaponSelectionPanel::IsSelectionMode && _targetItem)
         ItemInfoPanel::Instance->ShowItemInfo(_targetItem, false, ItemInfoPanel::OwnedItemSortingOrder);
 }
 
