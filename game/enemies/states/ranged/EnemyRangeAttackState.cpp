@@ -70,8 +70,8 @@ void EnemyRangeAttackState::ShootProjectile_AnimEvent()
 
 void EnemyRangeAttackState::Shoot()
 {
-    if (!Enemy().IsActiveAndEnabled() || Enemy().IsDead || !m_BulletSpawnPosition || !HasTarget() ||
-        GetCurrentTarget()->IsDead)
+    if (!Enemy().GetSceneObject()->IsActiveInHierarchy() || !m_BulletSpawnPosition || !HasTarget() ||
+        GetCurrentTarget()->IsDead || Enemy().IsDead)
         return;
     const Ref<SceneObject> object = ObjectPoolLibrary::Instance->GetPooledItem(m_ProjectilePoolKey);
     if (!object)

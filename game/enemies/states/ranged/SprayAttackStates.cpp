@@ -280,13 +280,15 @@ void RadialSpikeBurstAttackState::LayOutConeRing()
     if (m_AttackCones.empty())
         return;
     _cones.clear();
+    for (const Ref<Transform>& cone : m_AttackCones)
+        cone->SetObjectActive(false);
     const int shown = std::min(m_SpikeCount, Count(m_AttackCones));
-    for (int i = 0; i < Count(m_AttackCones); ++i) {
-        m_AttackCones[i]->SetObjectActive(i < shown);
-        if (i >= shown)
-            continue;
-        m_AttackCones[i]->SetLocalEuler(
-            {0, 0, 360.0f / static_cast<float>(shown) * static_cast<float>(i) + m_RingAngleOffset});
+    if (shown < 1)
+        return;
+    const float step = shown >= 2 ? 360.0f / static_cast<float>(shown) : 0;
+    for (int i = 0; i < shown; ++i) {
+        m_AttackCones[i]->SetObjectActive(true);
+        m_AttackCones[i]->SetLocalEuler({0, 0, step * static_cast<float>(i) + m_RingAngleOffset});
         if (const auto group = m_AttackCones[i]->GetComponentInChildren<CanvasGroup>()) {
             group->SetAlpha(0);
             _cones.push_back(group);
