@@ -117,9 +117,9 @@ void EnemyJumpMovement::Jump(Vec3 destination, float jumpHeight, std::optional<f
     IsJumping = _isJumpingUp = true;
     if (_agent)
         _agent->SetEnabled(false);
-    _regularMeshYPos = Mesh()->Position().y;
     _airborneShadow.SetVisible(true);
-    _airborneShadow.Prepare(_regularMeshYPos, jumpHeight);
+    _airborneShadow.Prepare(Mesh()->Position().y, jumpHeight);
+    _regularMeshYPos = Mesh()->Position().y;
     // A speed of 0 would never arrive.
     const float seconds =
         duration.value_or(Math::Distance(GetTransform()->Position(), destination) / std::max(_speed, 0.01f));
@@ -146,9 +146,9 @@ void EnemyJumpMovement::StopJump(bool resetToRegularHeight)
 {
     _jumpDelayHandle.Kill();
     _rotationTween.Kill();
-    _jumpTween.Kill();
     Tween::KillOf(GetTransform());
     Tween::KillOf(Mesh());
+    _jumpTween.Kill();
     _animator->SetBool(IsTurn, false);
     _animator->ResetTrigger(IsJump);
     _jumpTriggerSetFrame = -1;
