@@ -250,8 +250,8 @@ void EnemyJumpGoBackState::Enter()
 {
     if (!m_CanGoBackToInitialPosition)
         return;
-    Clear();
     _reachedDestination = false;
+    Clear();
     if (!_jumpMovement) {
         Log::Warning("EnemyJumpGoBackState on '{}' needs EnemyJumpMovement. ({})", Enemy().GetSceneObject()->Name(),
                      Enemy().Path());
