@@ -38,10 +38,11 @@ void ObjectiveDirectionIndicator::Update()
 {
     if (!CheckForShowingNextTarget())
         return;
-    if (m_NextTargetTextHolder->IsActiveInHierarchy())
-        _wasNextTutorialShownAfterCurrentObjective = true;
-    else if (_wasNextTutorialShownAfterCurrentObjective)
+    const bool shown = m_NextTargetTextHolder->IsActiveInHierarchy();
+    if (!shown && _wasNextTutorialShownAfterCurrentObjective)
         m_NextTargetTextHolder->SetActive(false);
+    if (shown)
+        _wasNextTutorialShownAfterCurrentObjective = true;
 }
 
 void ObjectiveDirectionIndicator::OnObjectiveStarted(Objective& objective)

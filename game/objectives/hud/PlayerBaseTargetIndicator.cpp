@@ -43,12 +43,13 @@ void PlayerBaseTargetIndicator::OnDestroy()
 
 void PlayerBaseTargetIndicator::Start()
 {
-    IsActive = true;
     // The hold is taken on the first frame, not at creation: the crab that carries it may be created after this arrow.
     _cargoStorage = CargoStorage::Instance;
     _cargoStorage->CargoEmptiedEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
     _cargoStorage->CargoTakenByDeliverBotEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoEmptiedEvent);
     _cargoStorage->CargoFullEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnCargoFullCheckEvent);
+
+    IsActive = true;
     _playerBaseOperations = PlayerBaseOperations::Instance;
     _playerBaseOperations->PlayerEnterBaseEvent.Subscribe(this, &PlayerBaseTargetIndicator::OnPlayerEnterBaseEvent);
 
@@ -68,10 +69,11 @@ void PlayerBaseTargetIndicator::OnLevelLoaded()
 
 void PlayerBaseTargetIndicator::SetDefaultTargetForTargetIndicator()
 {
-    if (const Ref<PlayerBase> base = _playerBaseOperations->DefaultPlayerBase())
-        _targetIndicator->SetTarget(base->GetTransform());
-    else
+    const Ref<PlayerBase> base = _playerBaseOperations->DefaultPlayerBase();
+    if (!base)
         _targetIndicator->SetObjectActive(false);
+    else
+        _targetIndicator->SetTarget(base->GetTransform());
 }
 
 void PlayerBaseTargetIndicator::OnMainObjectiveStartedEvent(Objective&)
