@@ -144,7 +144,7 @@ void SeagullFleeState::Update()
     _runTimer += Time::Delta();
     if (_runTimer >= 0 && !_hasStartedRunning && !_isFlying && !Enemy().IsDead && _destination) {
         Enemy().SetStunAsDisabledTemporarily(true);
-        Mover().MoveToPosition(*_destination);
+        WalkFlyMovement->MoveToPosition(*_destination);
         _hasStartedRunning = true;
         _runTimer = 0;
     }
