@@ -273,11 +273,13 @@ void PanelSlider::SetPanels(std::vector<Ref<AreaPackUI>> panels)
 
 void PanelSlider::Initialize(int count)
 {
+    // More than the panels it holds would lay out pages that are not there.
     _activePanelCount = std::clamp(count, 0, Count(m_Panels));
     // A slide still running over the old strip would hold off the next slide's tween, even an immediate one.
     _slidingTween.Kill();
     // The strip starts over at its left edge, so no page has been slid to yet.
     CurrentPanelIndex = -1;
+    // With no page left, arrows still shown from before would lead nowhere.
     if (_activePanelCount == 0)
         return UpdateArrows();
     const float width = PageWidth();
