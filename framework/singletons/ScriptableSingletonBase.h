@@ -25,7 +25,7 @@ private:
     }
 
 public:
-    static void InitializeSingletonRuntime(Ref<T> current)
+    void InitializeSingletonRuntime(Ref<T> current)
     {
         _Instance = current;
         Log::Info("Singleton Initialized : {} at Runtime", T::StaticType().name);
