@@ -12,11 +12,14 @@ void BaseUITutorial::ShowSpotlight(Ref<Transform> rect, HandPosition handPositio
 {
     const auto request = [=] {
         const Ref<WorldUITutorialHandler> overlay = WorldUITutorialHandler::Instance;
-        if (overlay && rect)
-            overlay->RequestTutorialAt(rect, OnCompleteShow, OnCompleteHide, TargetSpace::ScreenOverlay, followHand,
-                                       handPosition, hideHand, _showDimScreen);
-        else if (overlay) // A step whose target went would otherwise leave every tap blocked.
+        if (!overlay)
+            return;
+        if (!rect) { // A step whose target went would otherwise leave every tap blocked.
             overlay->UnBlockUIInteraction();
+            return;
+        }
+        overlay->RequestTutorialAt(rect, OnCompleteShow, OnCompleteHide, TargetSpace::ScreenOverlay, followHand,
+                                   handPosition, hideHand, _showDimScreen);
     };
     // One step at a time: a spotlight asked for before must not come up over the next one.
     _pendingSpotlight.Stop();
