@@ -337,7 +337,7 @@ void EnemyAerialChaseState::Enter()
     _destination.reset();
     if (!m_CanChase || !_flyMovement)
         return;
-    Mover().SetSpeed(Data().m_AlertedSpeed);
+    _flyMovement->SetSpeed(Data().m_AlertedSpeed);
     if (HasTarget())
         OrderChase(GetAttackPosition());
 }
