@@ -25,11 +25,11 @@ bool IsNamed(Ref<Currency> currency, Ref<Currency> other)
 Ref<RectTransform> ButtonFor(Ref<Currency> currency, const BottomBarRefHolder& bar)
 {
     if (currency && currency->CurrencyType == CurrencyType::ChestKey)
-        return bar.ShopButton;
+        return bar.ShopButton();
     if (IsNamed(currency, CurrencyManager::Instance->ResearchTicketCurrency))
-        return bar.ResearchButton;
-    return IsNamed(currency, CurrencyManager::Instance->DungeonTicketCurrency) ? bar.DungeonHubButton
-                                                                               : bar.InventoryButton;
+        return bar.ResearchButton();
+    return IsNamed(currency, CurrencyManager::Instance->DungeonTicketCurrency) ? bar.DungeonHubButton()
+                                                                               : bar.InventoryButton();
 }
 
 } // namespace

@@ -13,7 +13,7 @@ REGISTER(IRewardData);
 void IRewardData::SendToInventory(Ref<RewardClaimCardView> card)
 {
     if (card && BottomBarRefHolder::Instance)
-        card->SendRewardCard(BottomBarRefHolder::Instance->InventoryButton);
+        card->SendRewardCard(BottomBarRefHolder::Instance->InventoryButton());
 }
 
 } // namespace RewardData

@@ -21,7 +21,7 @@ std::string NoAdRewardData::GetName() const { return m_NoAdsData->LocalizedRewar
 void NoAdRewardData::RewardGrantEffect(Ref<RewardClaimCardView> card)
 {
     if (card && BottomBarRefHolder::Instance)
-        card->SendRewardCard(BottomBarRefHolder::Instance->ShopButton);
+        card->SendRewardCard(BottomBarRefHolder::Instance->ShopButton());
 }
 
 bool NoAdRewardData::IsValid() const { return PurchaseManager::Instance->IsNoAdsAvailableToPurchase(); }

@@ -5,6 +5,7 @@
 
 namespace Pelanor {
 
-REGISTER(BottomBarRefHolder, ShopButton, InventoryButton, PlayerUpgradeButton, ResearchButton, DungeonHubButton);
+REGISTER(BottomBarRefHolder, m_ShopButton, m_InventoryButton, m_PlayerUpgradeButton, m_ResearchButton,
+         m_DungeonHubButton);
 
 } // namespace Pelanor

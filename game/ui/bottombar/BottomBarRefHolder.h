@@ -15,10 +15,16 @@ class BottomBarRefHolder : public Component {
 public:
     static inline Ref<BottomBarRefHolder> Instance;
 
-    Ref<RectTransform> ShopButton, InventoryButton, PlayerUpgradeButton, ResearchButton, DungeonHubButton;
+    Ref<RectTransform> ShopButton() const { return m_ShopButton; }
+    Ref<RectTransform> InventoryButton() const { return m_InventoryButton; }
+    Ref<RectTransform> PlayerUpgradeButton() const { return m_PlayerUpgradeButton; }
+    Ref<RectTransform> ResearchButton() const { return m_ResearchButton; }
+    Ref<RectTransform> DungeonHubButton() const { return m_DungeonHubButton; }
 
 private:
     void OnCreate() override { Instance = this; }
+
+    Ref<RectTransform> m_ShopButton, m_InventoryButton, m_PlayerUpgradeButton, m_ResearchButton, m_DungeonHubButton;
 };
 
 } // namespace Pelanor

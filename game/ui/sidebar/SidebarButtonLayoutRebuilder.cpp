@@ -60,6 +60,7 @@ void SidebarButtonLayoutRebuilder::RefreshVisibility()
 
 void SidebarButtonLayoutRebuilder::RequestRebuild()
 {
+    // Buttons hiding while the column is torn down would otherwise count rows that are already gone.
     if (IsBeingDestroyed())
         return;
     RefreshVisibility();
