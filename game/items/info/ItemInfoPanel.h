@@ -41,7 +41,6 @@ public:
     bool TryShowRewardPreview(std::shared_ptr<IRewardData> reward, Ref<RectTransform> tapped);
     /// False while it shows no item.
     bool TryRefreshUI();
-    void UpdateStatsWithUpgradeEffect() { UpdateStats(); }
     Sequence PlayHide() override;
 
     const OwnedItem& TargetItem() const { return m_TargetItem; }
@@ -50,6 +49,7 @@ public:
     /// A smaller popup over it would leave its ribbon peeking out above, so it steps aside meanwhile.
     void SetCovered(bool covered) { m_Panel->SetAlpha(covered ? 0 : 1); }
     Ref<Transform> GetEquipButtonTransform() const;
+    void UpdateStatsWithUpgradeEffect() { UpdateStats(); }
 
 private:
     void OnCreate() override;
