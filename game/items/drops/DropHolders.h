@@ -38,9 +38,9 @@ class RarityTableCollectableItem : public DropHolder {
 public:
     std::string GetName() const override { return "Rarity Table Collectable"; }
     DropContainers GetContainers() override;
-    std::vector<Rarity> GetRandomRarity(int count) const;
     static DroppableItemContainer CreateDroppableItemContainer(Ref<ItemData> item, Rarity rarity, int level,
                                                                const Action& onDropped = {});
+    std::vector<Rarity> GetRandomRarity(int count) const;
 
     Ref<RarityTableData> m_RarityTable;
     OptionalRef<ItemPriorityPool> m_ItemPriorityPool;
