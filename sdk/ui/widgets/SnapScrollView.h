@@ -28,12 +28,6 @@ public:
     float _snapThreshold = 10;
 
 private:
-    void OnValueChangedHandler(Vec2 position);
-    void StartSnap();
-    Routine Snap();
-    void SetItemIndex(int index);
-    float Ease(float t) const { return _curve.keys.empty() ? t : _curve.Evaluate(t); }
-
     float _itemWidth = 0, _spacing = 0, _padding = 0;
     std::vector<float> _itemNormlas;
     bool _isOnDrag = false;
@@ -54,6 +48,12 @@ public:
     bool IsSnapping() const { return _coSnap.IsRunning() || m_Move.IsRunning(); }
 
 private:
+    void OnValueChangedHandler(Vec2 position);
+    void StartSnap();
+    Routine Snap();
+    void SetItemIndex(int index);
+    float Ease(float t) const { return _curve.keys.empty() ? t : _curve.Evaluate(t); }
+
     RoutineHandle m_Move;
 };
 
