@@ -247,10 +247,11 @@ std::vector<Option> AchievementOptions()
 
 std::vector<Option> GameOptions(DebugOptions& self)
 {
-    const auto named = [&self](std::string label, std::string object) {
+    const auto named = [&self](std::string label, bool (DebugOptions::*get)() const,
+                               void (DebugOptions::*set)(bool)) {
         return Option::Flag(
-            std::move(label), [&self, object] { return self.ToggleNamed(object); },
-            [&self, object](bool value) { self.SetToggleNamed(object, value); });
+            std::move(label), [&self, get] { return (self.*get)(); },
+            [&self, set](bool value) { (self.*set)(value); });
     };
     return {
         With<ItemInventory>("AddRandomItems", &ItemInventory::AddRandomItems),
@@ -278,8 +279,10 @@ std::vector<Option> GameOptions(DebugOptions& self)
         Option::Flag(
             "ToggleEntities", [&self] { return self.ToggleEntities(); },
             [&self](bool value) { self.SetToggleEntities(value); }),
-        named("ToggleTraderNpc", "Trader NPC Structure"), named("ToggleChestOpener", "Chest Opener 2"),
-        named("ToggleMainQuest", "Main Quest"), named("ToggleEnvironment", "Area Blockouts"),
+        named("ToggleTraderNpc", &DebugOptions::ToggleTraderNpc, &DebugOptions::SetToggleTraderNpc),
+        named("ToggleChestOpener", &DebugOptions::ToggleChestOpener, &DebugOptions::SetToggleChestOpener),
+        named("ToggleMainQuest", &DebugOptions::ToggleMainQuest, &DebugOptions::SetToggleMainQuest),
+        named("ToggleEnvironment", &DebugOptions::ToggleEnvironment, &DebugOptions::SetToggleEnvironment),
         Option::Flag(
             "ToggleSkinnedMesh", [&self] { return self.ToggleSkinnedMesh(); },
             [&self](bool value) { self.SetToggleSkinnedMesh(value); }),

@@ -40,8 +40,14 @@ public:
     // Scene visibility
     bool ToggleEntities() const { return _entities; }
     void SetToggleEntities(bool value);
-    bool ToggleNamed(const std::string& name) const;
-    void SetToggleNamed(const std::string& name, bool value);
+    bool ToggleTraderNpc() const { return ToggleNamed("Trader NPC Structure"); }
+    void SetToggleTraderNpc(bool value) { SetToggleNamed("Trader NPC Structure", value); }
+    bool ToggleChestOpener() const { return ToggleNamed("Chest Opener 2"); }
+    void SetToggleChestOpener(bool value) { SetToggleNamed("Chest Opener 2", value); }
+    bool ToggleMainQuest() const { return ToggleNamed("Main Quest"); }
+    void SetToggleMainQuest(bool value) { SetToggleNamed("Main Quest", value); }
+    bool ToggleEnvironment() const { return ToggleNamed("Area Blockouts"); }
+    void SetToggleEnvironment(bool value) { SetToggleNamed("Area Blockouts", value); }
     bool ToggleSkinnedMesh() const { return _skinnedMeshes; }
     void SetToggleSkinnedMesh(bool value);
     float ResolutionRatio = 1;
@@ -57,6 +63,9 @@ public:
     static constexpr std::string_view UiRootName = "----------------UI-------------------";
 
 private:
+    bool ToggleNamed(const std::string& name) const;
+    void SetToggleNamed(const std::string& name, bool value);
+
     static inline DebugOptions* s_Current = nullptr;
 
     int _dungeonTier = 1;
