@@ -35,6 +35,7 @@
 #include "game/objectives/sidequests/AllSideQuestManager.h"
 #include "game/progression/missions/AchievementCollection.h"
 #include "game/progression/missions/MissionCenterManager.h"
+#include "game/progression/research/ResearchTreeManager.h"
 #include "game/shops/ads/AdManager.h"
 #include "game/shops/interstitial/InterstitialRewardChestManager.h"
 #include "game/ui/layout/SafeAreaBasedResizer.h"
@@ -202,7 +203,11 @@ std::vector<Option> CurrencyOptions(DebugOptions& self)
         grant("AddDiamond", {&M::DiamondCurrency}),
         grant("AddGem", {&M::GemCurrency}),
         grant("AddBlueGem", {&M::GemBlueCurrency}),
-        grant("AddResearchTicket", {&M::ResearchTicketCurrency}),
+        With<ResearchTreeManager>("AddResearchTicket",
+                                  [&self](ResearchTreeManager& research) {
+                                      if (const Ref<Currency> tickets = research.ResearchTicketCurrency())
+                                          tickets->AddToAccount(self.CurrencyAmount);
+                                  }),
         grant("AddBossResummonCurrency", {&M::ResummonCurrency}),
         With<BossResummonManager>("UnlockBossResummon", &BossResummonManager::Unlock),
         grant("AddDungeonTicket", {&M::DungeonTicketCurrency}),
@@ -247,19 +252,12 @@ std::vector<Option> AchievementOptions()
 
 std::vector<Option> GameOptions(DebugOptions& self)
 {
-    const auto named = [&self](std::string label, bool (DebugOptions::*get)() const,
-                               void (DebugOptions::*set)(bool)) {
+    const auto named = [&self](std::string label, bool (DebugOptions::*get)() const, void (DebugOptions::*set)(bool)) {
         return Option::Flag(
-            std::move(label), [&self, get] { return (self.*get)(); },
-            [&self, set](bool value) { (self.*set)(value); });
+            std::move(label), [&self, get] { return (self.*get)(); }, [&self, set](bool value) { (self.*set)(value); });
     };
     return {
         With<ItemInventory>("AddRandomItems", &ItemInventory::AddRandomItems),
-        With<ItemInventory>(
-            "AddChosenItems",
-            [](ItemInventory& items) { items.m_ItemCreationHelper.m_SingleItemCreationHelper.AddItems(); }),
-        With<ItemInventory>("RemoveChosenItem",
-                            [](ItemInventory& items) { items.m_ItemCreationHelper.m_ItemRemoveHelper.RemoveItems(); }),
         With<LevelManager>("GoOtherChapter",
                            [](LevelManager& levels) {
                                if (!IsLoadingLevel())
@@ -268,11 +266,6 @@ std::vector<Option> GameOptions(DebugOptions& self)
         With<GamePlayDataManager>("PrintGameplayInfo", PrintGameplayInfo),
         With<ForageManager>("PrintForageInfo", &ForageManager::PrintForageStatus),
         With<ForageManager>("ResetForageTime", &ForageManager::ResetForageTime),
-        Option::Action("PrintForageRewards",
-                       [] {
-                           Assets::Load<ForagingDroppableConfig>("Forage Finds")->PrintRewards();
-                           ForagingManager::Instance->PrintRewards();
-                       }),
         With<CargoStorage>("ClearStorage", &CargoStorage::CollectAllCurrencyAndClearStorage),
         With<MainQuestItemManager>("ForceDropAllCollectedMainQuestItem", ForceDropAllCollectedMainQuestItem),
         Option::Action("ResetPreyZones", PreyZone::ResetAllPreyZoneTime),
@@ -309,9 +302,20 @@ std::vector<Option> GameOptions(DebugOptions& self)
                            if (const auto toggler = FindComponent<AreaTogglerForDebugOptions>(Inactive::Include))
                                toggler->CreateAllEnvironmentButtons();
                        }),
-        Flip<QualityLevelSwitcher>("ToggleQuality"), Option::Action("ToggleFPS", [] {
-            if (const Ref<TargetFpsSetter> setter = FindComponent<TargetFpsSetter>(Inactive::Include))
-                setter->ToggleFPSOption();
+        Flip<QualityLevelSwitcher>("ToggleQuality"),
+        Option::Action("ToggleFPS",
+                       [] {
+                           if (const Ref<TargetFpsSetter> setter = FindComponent<TargetFpsSetter>(Inactive::Include))
+                               setter->ToggleFPSOption();
+                       }),
+        With<ItemInventory>(
+            "AddChosenItems",
+            [](ItemInventory& items) { items.m_ItemCreationHelper.m_SingleItemCreationHelper.AddItems(); }),
+        With<ItemInventory>("RemoveChosenItem",
+                            [](ItemInventory& items) { items.m_ItemCreationHelper.m_ItemRemoveHelper.RemoveItems(); }),
+        Option::Action("PrintForageRewards", [] {
+            Assets::Load<ForagingDroppableConfig>("Forage Finds")->PrintRewards();
+            ForagingManager::Instance->PrintRewards();
         })};
 }
 
@@ -383,13 +387,12 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
                       Switch("ToggleDamage_V", PlayerAttackStrategy::TestMaxDamage)});
         add("Objective", {With<ObjectiveManager>("CompleteObjective", &ObjectiveManager::ForceCompleteObjective),
                           With<ObjectiveManager>("NextObjective", &ObjectiveManager::ForceGoToNextObjective),
+                          Switch("Complete SideQuest", AllSideQuestManager::CompleteSideQuestFromDebugOption),
                           // An inspector tool of the chain; with no editor to run it from, the console holds it.
-                          With<ObjectiveManager>("PrintObjectiveName",
-                                                 [](ObjectiveManager& chain) {
-                                                     if (chain.ObjectiveCollection())
-                                                         chain.ObjectiveCollection()->PrintObjectiveName();
-                                                 }),
-                          Switch("Complete SideQuest", AllSideQuestManager::CompleteSideQuestFromDebugOption)});
+                          With<ObjectiveManager>("PrintObjectiveName", [](ObjectiveManager& chain) {
+                              if (chain.ObjectiveCollection())
+                                  chain.ObjectiveCollection()->PrintObjectiveName();
+                          })});
         add("Achievements", AchievementOptions());
         add("Time Management", {Option::Action("FastForwardByAMinute", TimeManager::FastForwardTimeByAMinute),
                                 Option::Action("FastForwardByTenMinute", TimeManager::FastForwardTimeByTenMinute),
@@ -401,10 +404,6 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
         add("SaveSystem", {Option::Action("ClearData", ClearData),
                            Option::Action("ShowImportExportUI", SaveSystem::ShowImportExportUI)});
         add("Stats", {With<StatsManager>("LogAllStats", &StatsManager::LogAllStats)});
-        // An authoring tool of the diary's data; with no editor to run it from, the console holds it.
-        add("Diary", {Option::Action("AddRandomForTest", [] {
-                Assets::Load<AreaCollectionData>("Creatures By Area")->AddRandomForTest();
-            })});
         add("Localization", {Option::Int("SetLocal", LocalizationSettings::GetSavedLocal,
                                          [](int id) { LocalizationSettings::ChangeLocal(id); })});
         add("Resolution",
@@ -418,6 +417,10 @@ std::vector<std::pair<std::string, Option>> DebugOptions::Options()
         add("Addressable", {Option::Action("DownloadChapter2", DownloadChapter2)});
         add("Area Movement", {Flip<AreaTeleportDebugManager>("ToggleAreaTeleport")});
         add("RemoteConfig", {Flip<RemoteConfigOptions>("ToggleRemoteConfig")});
+        // An authoring tool of the diary's data; with no editor to run it from, the console holds it.
+        add("Diary", {Option::Action("AddRandomForTest", [] {
+                Assets::Load<AreaCollectionData>("Creatures By Area")->AddRandomForTest();
+            })});
         return built;
     }();
     return all;
