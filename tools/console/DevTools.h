@@ -45,14 +45,15 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnChapterLoaded();
-    Routine WaitAndPlace(int areaNumber);
-    static void PlaceAtArea(AreaId id);
 
     std::vector<DebugConsole::OptionId> _options;
     int _pendingAreaNumber = 0;
     bool _awaitingChapterLoad = false;
     RoutineHandle _pendingPlacement;
+
+    void OnChapterLoaded();
+    Routine WaitAndPlace(int areaNumber);
+    static void PlaceAtArea(AreaId id);
 
 public:
     static constexpr std::string_view OptionCategory = "Area Movement";
