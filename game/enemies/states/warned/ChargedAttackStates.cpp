@@ -110,16 +110,16 @@ void TelegraphedChargedAttackState::PlayTelegraph()
         m_AttackConeCanvas->SetEnabled(true);
     if (_attackConeCanvasGroup)
         _attackConeCanvasGroup->SetAlpha(0);
+    if (m_AttackConeRect)
+        Warning::SetStripLength(m_AttackConeRect, m_InitialHeight);
 
     _telegraphSequence = Sequence::Create(this).AppendInterval(m_DelayToShowAttackCone).AppendCallback(this, [this] {
         SetAllowAttackEvenWithoutTarget(true);
         if (_attackConeCanvasGroup)
             _attackConeCanvasGroup->SetAlpha(1);
     });
-    if (m_AttackConeRect) {
-        Warning::SetStripLength(m_AttackConeRect, m_InitialHeight);
+    if (m_AttackConeRect)
         _telegraphSequence.Append(Warning::GrowStrip(m_AttackConeRect, m_TargetHeight, m_SlashImageScaleDuration));
-    }
     _telegraphSequence.AppendInterval(m_DelayToStartBlinking)
         .AppendCallback(this, [this] { StartAttackConeBlinking(); })
         .AppendInterval(m_DelayBeforeAttack)
@@ -214,7 +214,7 @@ void TelegraphedChargedAttackState::StopHitboxTracking()
 void TelegraphedChargedAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 {
     const auto player = entity.As<PlayerEntity>();
-    if (_alreadyHitEntity || !CanApplyDamageToPlayer(player))
+    if (!IsActive || !IsAttacking || _alreadyHitEntity || Enemy().IsDead || !player || player->IsDead)
         return;
     _alreadyHitEntity = true;
     HitPlayer(player, RoundedDamage(m_DamageMultiplier));
