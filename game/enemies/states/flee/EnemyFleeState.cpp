@@ -108,9 +108,10 @@ Vec3 EnemyFleeState::FleeDirection() const { return -(HasTarget() ? DirectionToT
 
 std::optional<Vec3> EnemyFleeState::GetEscapePosition(bool requiresSamplingForAccuracy)
 {
+    const Vec3 direction = FleeDirection();
     if (const std::optional<Vec3> point = PickEscapePoint())
         return point;
-    EscapeSearch search = PlanEscapeSearch();
+    EscapeSearch search = PlanEscapeSearch(direction);
     search.requiresSamplingForAccuracy = requiresSamplingForAccuracy;
     return GetNavmeshPositionToMove(search);
 }
@@ -140,9 +141,9 @@ std::optional<Vec3> EnemyFleeState::FarthestZonePoint(Vec3 threat, int tries) co
     return best;
 }
 
-EnemyFleeState::EscapeSearch EnemyFleeState::PlanEscapeSearch() const
+EnemyFleeState::EscapeSearch EnemyFleeState::PlanEscapeSearch(Vec3 direction) const
 {
-    EscapeSearch search{.direction = FleeDirection(),
+    EscapeSearch search{.direction = direction,
                         .minDistance = m_Distance.x,
                         .maxDistance = m_Distance.y,
                         .angleRange = m_AngleRange,

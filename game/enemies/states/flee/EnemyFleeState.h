@@ -64,8 +64,8 @@ protected:
     std::optional<Vec3> PickEscapePoint() const;
     /// Of that many random points of its zone, the one farthest from the threat that is worth running to.
     std::optional<Vec3> FarthestZonePoint(Vec3 threat, int tries) const;
-    /// The search that the settings describe; it turns home when the enemy has strayed.
-    EscapeSearch PlanEscapeSearch() const;
+    /// The search that the settings describe along `direction`; it turns home when the enemy has strayed.
+    EscapeSearch PlanEscapeSearch(Vec3 direction) const;
     std::optional<Vec3> GetNavmeshPositionToMove(const EscapeSearch& search);
 
     bool m_CanFlee = true;
