@@ -46,11 +46,24 @@ void MarkedAsNotFirst() { s_IsFirst = false; }
 
 REGISTER(FirstRunMarkerWriter);
 
-Routine Co_TimeoutHandler(float seconds, Action onTimeout)
+void RunConsentProc(Action done)
 {
-    co_await Seconds(seconds);
-    if (onTimeout)
-        onTimeout();
+    const auto finish = [done] {
+        MarkedAsNotFirst();
+        done();
+    };
+    Init({Owner::Process(), [finish](bool result) {
+              if (!result || CanRequestAds())
+                  return finish();
+              LoadAndShowConsentFormIfRequired({Owner::Process(), [finish](const std::optional<AdError>& error) {
+                                                    const FuncLogPrinter& log = s_Log.GetFuncPrinter("RunConsentProc");
+                                                    if (error)
+                                                        log.Warning("Failed to load or show consent form");
+                                                    else
+                                                        log.Log("status: " + EnumName(Consent::CurrentStatus()));
+                                                    finish();
+                                                }});
+          }});
 }
 
 void Init(Callback<bool> done)
@@ -119,28 +132,6 @@ void LoadAndShowConsentFormIfRequired(FormDismissed onDismissed)
                        }});
 }
 
-void RunConsentProc(Action done)
-{
-    const auto finish = [done] {
-        MarkedAsNotFirst();
-        done();
-    };
-    Init({Owner::Process(), [finish](bool result) {
-              if (!result || CanRequestAds())
-                  return finish();
-              LoadAndShowConsentFormIfRequired({Owner::Process(), [finish](const std::optional<AdError>& error) {
-                                                    const FuncLogPrinter& log = s_Log.GetFuncPrinter("RunConsentProc");
-                                                    if (error)
-                                                        log.Warning("Failed to load or show consent form");
-                                                    else
-                                                        log.Log("status: " + EnumName(Consent::CurrentStatus()));
-                                                    finish();
-                                                }});
-          }});
-}
-
-bool IsInited() { return s_IsInited; }
-
 bool CanRequestAds()
 {
     if (!s_IsInited) {
@@ -149,6 +140,15 @@ bool CanRequestAds()
     }
     return Consent::CurrentStatus() == Consent::Status::NotRequired ||
            Consent::CurrentStatus() == Consent::Status::Obtained;
+}
+
+bool IsInited() { return s_IsInited; }
+
+Routine Co_TimeoutHandler(float seconds, Action onTimeout)
+{
+    co_await Seconds(seconds);
+    if (onTimeout)
+        onTimeout();
 }
 
 } // namespace Orvanta::Ads::ConsentHelper
