@@ -55,6 +55,7 @@ void WeaponTryOutPanel::BeforeHide()
 std::string WeaponTryOutPanel::FormatDuration(double seconds)
 {
     const auto& words = LocalizationManager::Instance->AchievementFields;
+    // The gap comes with the unit: a plain blank would double the narrow space some languages' units start with.
     const std::string secondsWord = words.SpacedUnit(words.SecondsShort.Get()),
                       minutesWord = words.SpacedUnit(words.MinutesShort.Get());
     const int whole = Numbers::ToInt(std::trunc(seconds));
@@ -210,6 +211,7 @@ void WeaponTryoutTimerUI::RefreshBar()
 {
     if (!m_TimerFillBar || !m_TimerFillBar->GetSceneObject()->IsActiveInHierarchy())
         return;
+    // The last frame overshoots below zero; the bar stays empty rather than taking a negative fill.
     m_TimerFillBar->SetFillAmount(_mTimerDuration > 0 ? std::max(_mCurrentTime, 0.f) / _mTimerDuration : 0);
 }
 
