@@ -25,14 +25,13 @@ class DungeonHubUI : public UIPanel, public IButtonInitializedPopup {
     ENGINE_TYPE(DungeonHubUI, UIPanel)
 
 public:
-    static Ref<DungeonHubUI> Instance() { return _instance; }
-
     void Open(Ref<DungeonLevel> focus, DungeonHubOpenSource source);
     void OpenAfterRun(Ref<DungeonLevel> dungeon);
     void OpenFromButton() override;
     void Initialize(Ref<IPopupButtonContext>) override {}
     void Close();
     bool IsOpenFromEntranceOf(Ref<DungeonLevel> dungeon) const;
+    static Ref<DungeonHubUI> Instance() { return _instance; }
 
     /// Has its button create it if need be; none without that button.
     static Ref<DungeonHubUI> Ensure();
