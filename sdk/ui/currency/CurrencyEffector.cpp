@@ -98,6 +98,7 @@ Ref<CurrencyParticle> CurrencyEffector::Grow()
     if (!_particleOrigin)
         return nullptr;
     const Ref<CurrencyParticle> icon = Instantiate(Ref<CurrencyParticle>(_particleOrigin.Get()), GetTransform());
+    // A template kept inactive in the screen still gives icons that show.
     icon->SetObjectActive(true);
     icon->Init();
     _particleList.push_back(icon);
