@@ -122,7 +122,7 @@ bool EnemyGiantDoubleAttackState::IsLive() const { return IsActive && !Enemy().I
 void EnemyGiantDoubleAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 {
     const auto player = entity.As<PlayerEntity>();
-    if (_alreadyHitPlayer || !CanApplyDamageToPlayer(player))
+    if (!player || _alreadyHitPlayer || !CanApplyDamageToPlayer(player))
         return;
     _alreadyHitPlayer = true;
     player->TakeDamageFromEntity(&Enemy(), Enemy().Damage(), HealthComponent::DamageType::Normal, false, {});

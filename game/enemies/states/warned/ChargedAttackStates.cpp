@@ -214,7 +214,7 @@ void TelegraphedChargedAttackState::StopHitboxTracking()
 void TelegraphedChargedAttackState::OnEntityCollidedWithHitBox(Ref<Entity> entity)
 {
     const auto player = entity.As<PlayerEntity>();
-    if (!IsActive || !IsAttacking || _alreadyHitEntity || Enemy().IsDead || !player || player->IsDead)
+    if (!IsActive || !IsAttacking || _alreadyHitEntity || !CanApplyDamageToPlayer(player))
         return;
     _alreadyHitEntity = true;
     HitPlayer(player, RoundedDamage(m_DamageMultiplier));
