@@ -13,6 +13,21 @@ using Data::ObjectiveGameObjectKey;
 
 namespace ObjectiveSystem::Objectives::ObjectiveTask {
 
+/// The three moments of a task that acts at the one its designer picks: each task keeps its own `Order` and
+/// `m_Order`, and this gives it the hooks that call its `Act` at that moment. Leaves the class in a private section.
+#define OBJECTIVE_TASK_ACTS_AT_ITS_ORDER()                                                                             \
+public:                                                                                                                \
+    void DoActionForTaskStarted() override { ActIf(Order::Started); }                                                  \
+    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }                                    \
+    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }                                              \
+                                                                                                                       \
+private:                                                                                                               \
+    void ActIf(Order moment) const                                                                                     \
+    {                                                                                                                  \
+        if (moment == m_Order)                                                                                         \
+            Act();                                                                                                     \
+    }
+
 /// Switches one keyed object on and another off.
 class ActivatorGameObjectTask : public IObjectiveTask {
     ENGINE_TYPE(ActivatorGameObjectTask, IObjectiveTask)
@@ -40,16 +55,7 @@ public:
     ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
     static void TopUp(Ref<Currency> currency, int64_t value);
 
-    void DoActionForTaskStarted() override { ActIf(Order::Started); }
-    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
-    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
-
-private:
-    void ActIf(Order moment) const
-    {
-        if (moment == m_Order)
-            Act();
-    }
+    OBJECTIVE_TASK_ACTS_AT_ITS_ORDER()
     void Act() const { TopUp(m_Currency, m_ValueToMatch); }
 
     OptionalRef<Currency> m_Currency;
@@ -104,16 +110,7 @@ class SaveSystemBoolKeySetterTask : public IObjectiveTask {
 public:
     ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-    void DoActionForTaskStarted() override { ActIf(Order::Started); }
-    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
-    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
-
-private:
-    void ActIf(Order moment) const
-    {
-        if (moment == m_Order)
-            Act();
-    }
+    OBJECTIVE_TASK_ACTS_AT_ITS_ORDER()
     void Act() const;
 
     OptionalRef<SaveSystemBoolKey> m_BoolKey;
@@ -127,16 +124,7 @@ class UnlockBossResummonTask : public IObjectiveTask {
 public:
     ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-    void DoActionForTaskStarted() override { ActIf(Order::Started); }
-    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
-    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
-
-private:
-    void ActIf(Order moment) const
-    {
-        if (moment == m_Order)
-            Act();
-    }
+    OBJECTIVE_TASK_ACTS_AT_ITS_ORDER()
     void Act() const;
 
     Order m_Order = Order::Completed;
@@ -148,16 +136,7 @@ class UnlockDungeonHubTask : public IObjectiveTask {
 public:
     ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-    void DoActionForTaskStarted() override { ActIf(Order::Started); }
-    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
-    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
-
-private:
-    void ActIf(Order moment) const
-    {
-        if (moment == m_Order)
-            Act();
-    }
+    OBJECTIVE_TASK_ACTS_AT_ITS_ORDER()
     void Act() const;
 
     Order m_Order = Order::Completed;
@@ -169,16 +148,7 @@ class UnlockResearchLabTask : public IObjectiveTask {
 public:
     ENGINE_NESTED_ENUM(Order, Started = 0, ReadyToCollect = 1, Completed = 2);
 
-    void DoActionForTaskStarted() override { ActIf(Order::Started); }
-    void DoActionForTaskReadyToCollect() override { ActIf(Order::ReadyToCollect); }
-    void DoActionForTaskCompleted() override { ActIf(Order::Completed); }
-
-private:
-    void ActIf(Order moment) const
-    {
-        if (moment == m_Order)
-            Act();
-    }
+    OBJECTIVE_TASK_ACTS_AT_ITS_ORDER()
     void Act() const;
 
     Order m_Order = Order::Completed;
